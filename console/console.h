@@ -1,0 +1,81 @@
+#pragma once
+// The console services that the rest of the program calls: the text screen,
+// the keyboard, and the failure machinery of input/output statements.
+//
+// Every screen write and key read examines the Ctrl-Break flag afterwards:
+// when it is set, the keyboard buffer is emptied, "^C" and a line end are
+// written at the cursor, and the program ends with exit code 255 (a
+// ProgramEnd is thrown). While an input/output error is pending, text writes
+// do nothing; CheckIoError, called at the end of every read or write
+// statement, then stops the program with that number.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "arith/fault.h"
+#include "console/backend.h"
+#include "console/screen_model.h"
+
+namespace varn {
+
+// Thrown to end the process with an exit code (0 after the exit choice, 255
+// after a break, the error number after a failure stop whose message has
+// already been written). Only the top of the program catches it.
+struct ProgramEnd {
+  int exit_code;
+};
+
+inline constexpr int kBreakExitCode = 255;
+
+class Console {
+ public:
+  explicit Console(Backend& backend);
+
+  // Start-up: the screen in 80 x 25 colour text with the normal colours, the
+  // backend started.
+  void Start();
+
+  // Screen.
+  void TextMode();
+  void ClrScr();
+  void GotoXY(int column, int row);
+  void TextColor(int foreground);
+  void TextBackground(int background);
+  void NormVideo();
+  void Write(std::string_view cp866);   // text at the cursor (skipped while an error is pending)
+  void WriteLn(std::string_view cp866 = {});  // text, then 13 10
+
+  // Keyboard.
+  std::uint8_t ReadKey();  // blocking, without echo
+  bool KeyPressed();       // true once a key is waiting; a pending break counts as one
+  void WaitForKey();       // blocks until KeyPressed would be true, takes nothing
+
+  // Failure machinery.
+  int PendingIoError() const { return pending_io_error_; }
+  void SetPendingIoError(int number);  // the first error stays until the stop
+  // Ends an input/output statement: stops with the pending error, if any.
+  void CheckIoError(FaultSite site);
+  // The failure stop: pending screen output written out, then
+  // "Runtime error NNN at SSSS:OOOO." and CR LF at the cursor, then the
+  // program ends with `number`. Throws ProgramEnd.
+  [[noreturn]] void StopWithError(int number, FaultLocation where);
+  // The normal end: the backend finishes with `exit_code`.
+  void Finish(int exit_code);
+
+  ScreenModel& screen() { return screen_; }
+  const ScreenModel& screen() const { return screen_; }
+
+ private:
+  void CheckBreak();
+  [[noreturn]] void Break();
+
+  Backend& backend_;
+  ScreenModel screen_;
+  int pending_io_error_ = 0;
+  bool stopping_ = false;
+};
+
+// "Runtime error 207 at 0034:0003." plus CR LF, as the failure stop writes it.
+std::string RuntimeErrorMessage(int number, FaultLocation where);
+
+}  // namespace varn
