@@ -1,0 +1,26 @@
+#pragma once
+// The self-inductance of the winding: the turn count, the shape ratios and one
+// of four series formulas chosen by the winding's proportions.
+#include "app/design_state.h"
+#include "arith/real.h"
+#include "inductance/shape_ratios.h"
+
+namespace varn {
+
+enum class Regime { kLong, kShort, kFlat, kWideFlat };
+
+// Compares the 32-bit ratios with the exact thresholds 0.75, 1 and 0.5. A ratio
+// exactly at its threshold goes to the long, short and flat regime in turn.
+Regime ChooseRegime(const ShapeRatios& ratios);
+
+// "long", "short", "flat" or "wide-flat".
+const char* RegimeName(Regime regime);
+
+// The filled cross-section over the wire's cross-section, not rounded to whole
+// turns. The circuit quantities use the same expression, so both agree.
+Real32 TurnCount(Real32 R1, Real32 R2, Real32 H, Real32 D, Real32 LAMBDA);
+
+// Stores the turn count into state.N and returns L in henries.
+Real32 Inductance(DesignState& state, Real32 R1, Real32 R2, Real32 H, Real32 D, Real32 LAMBDA);
+
+}  // namespace varn
