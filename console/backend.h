@@ -26,6 +26,9 @@ class Backend {
   // its PC scan code on the following call. nullopt when a break is pending
   // instead (Ctrl-Break, a signal, or the end of the headless input).
   virtual std::optional<std::uint8_t> ReadKey() = 0;
+  // True when a key is waiting, without blocking and without taking it. May
+  // raise the break instead (the end of the headless input is found here too).
+  virtual bool KeyWaiting() = 0;
   // Blocks until a key is waiting or a break is pending, and takes nothing.
   // Returns true for a key, false for a break.
   virtual bool WaitForKey() = 0;

@@ -49,17 +49,24 @@ class Console {
   std::uint8_t ReadKey();  // blocking, without echo
   bool KeyPressed();       // true once a key is waiting; a pending break counts as one
   void WaitForKey();       // blocks until KeyPressed would be true, takes nothing
+  // Neither of the two acts on a break: the next write or key read does.
 
   // Failure machinery.
   int PendingIoError() const { return pending_io_error_; }
   void SetPendingIoError(int number);  // the first error stays until the stop
-  // Ends an input/output statement: stops with the pending error, if any.
+  // Ends an input/output statement: with an error pending it throws
+  // RuntimeError(number, {site, FaultCheck::kIoError}), so that the failure
+  // stop is performed at the top of the program like that of any other fault
+  // (which then calls StopWithError). Without one it does nothing.
   void CheckIoError(FaultSite site);
   // The failure stop: pending screen output written out, then
-  // "Runtime error NNN at SSSS:OOOO." and CR LF at the cursor, then the
-  // program ends with `number`. Throws ProgramEnd.
+  // "Runtime error NNN at SSSS:OOOO." and CR LF at the cursor (even while an
+  // input/output error is pending, and without a break check), then the
+  // backend finishes and the program ends with `number`. Throws ProgramEnd.
   [[noreturn]] void StopWithError(int number, FaultLocation where);
-  // The normal end: the backend finishes with `exit_code`.
+  // The normal end: the backend finishes with `exit_code`. Returns; the
+  // caller ends the process. The backend finishes only once, whichever way
+  // the program ends.
   void Finish(int exit_code);
 
   ScreenModel& screen() { return screen_; }
@@ -68,11 +75,14 @@ class Console {
  private:
   void CheckBreak();
   [[noreturn]] void Break();
+  // Writes straight to the screen, past the pending error and the break check.
+  void Show(std::string_view cp866);
+  void FinishOnce(int exit_code);
 
   Backend& backend_;
   ScreenModel screen_;
   int pending_io_error_ = 0;
-  bool stopping_ = false;
+  bool finished_ = false;
 };
 
 // "Runtime error 207 at 0034:0003." plus CR LF, as the failure stop writes it.

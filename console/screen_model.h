@@ -41,9 +41,11 @@ class ScreenModel {
   int background() const { return (attr_ >> 4) & 0x07; }
   std::uint8_t attribute() const { return attr_; }
   int beeps() const { return beeps_; }
-  // True while any cell holds something other than a blank.
+  // True while any cell holds something other than a blank (a space, or byte
+  // 0, which shows as one). Colours alone do not count.
   bool ShowsAnything() const;
-  // Row `row` (from 1) as code page 866 bytes, trailing blanks trimmed.
+  // Row `row` (from 1) as code page 866 bytes, trailing blanks trimmed. At and
+  // RowText throw std::out_of_range outside the screen.
   std::string RowText(int row) const;
 
  private:
