@@ -1,0 +1,41 @@
+#pragma once
+// Keyboard line input for numbers. One pending line serves the whole run:
+// whatever follows a number on its line waits for the next read, on the same
+// screen or on one opened much later. A new line is typed, with a few editing
+// keys, only when the pending one is used up.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "arith/real.h"
+#include "console/console.h"
+
+namespace varn {
+
+class LineInput {
+ public:
+  static constexpr int kBufferSize = 128;
+  // The line end, carriage return and line feed, is stored after them.
+  static constexpr int kMaxLineLength = kBufferSize - 2;
+  static constexpr std::size_t kMaxTokenLength = 64;
+
+  // The next run of characters above code 32, at most 64 of them, passing
+  // over blanks and line ends and typing new lines while none is pending.
+  // What follows the run stays pending.
+  std::string NextToken(Console& console);
+
+ private:
+  // Types a new line over the buffer. The previous line's characters beyond
+  // the typed ones stay in it, as the template that Ctrl-D and Ctrl-F recall.
+  void TypeLine(Console& console);
+
+  std::array<std::uint8_t, kBufferSize> buffer_{};
+  int read_position_ = 0;
+  int end_position_ = 0;  // of the pending line, its line end included
+};
+
+// Reads the next number into `field`. Text that is not a number stops the
+// program with error 106; a number beyond the 32-bit range, with 205.
+void ReadNumber(Console& console, LineInput& line, Real32& field);
+
+}  // namespace varn

@@ -1,0 +1,18 @@
+#pragma once
+// The statements the entry screens are made of. Each ends, like every
+// input/output statement, by stopping on a pending error.
+#include <string_view>
+
+#include "arith/real.h"
+#include "console/console.h"
+#include "entry/line_input.h"
+
+namespace varn {
+
+// `count` line ends at the cursor.
+void WriteEmptyLines(Console& console, int count);
+// Writes `prompt_utf8` at the cursor, with no line end, and reads the answer
+// into `field`.
+void AskNumber(Console& console, LineInput& line, std::string_view prompt_utf8, Real32& field);
+
+}  // namespace varn

@@ -1,0 +1,50 @@
+#include "tests/entry/entry_fixture.h"
+
+#include <bit>
+#include <utility>
+
+#include "console/cp866.h"
+#include "entry/entry_screens.h"
+
+namespace varn {
+
+EntrySession::EntrySession(std::string keys)
+    : backend(std::move(keys), transcript), console(backend) {
+  console.Start();
+  LoadDefaults(state);
+}
+
+std::optional<int> EntrySession::Perform(const std::function<void()>& action) {
+  try {
+    try {
+      action();
+      return std::nullopt;
+    } catch (const RuntimeError& error) {
+      console.StopWithError(error.number(), error.where());
+    }
+  } catch (const ProgramEnd& end) {
+    return end.exit_code;
+  }
+}
+
+std::optional<int> EntrySession::EnterGeometry() {
+  return Perform([this] { varn::EnterGeometry(console, line, state); });
+}
+
+std::optional<int> EntrySession::EnterSource() {
+  return Perform([this] { varn::EnterSource(console, line, state); });
+}
+
+std::optional<int> EntrySession::EnterFieldPoint() {
+  return Perform([this] { varn::EnterFieldPoint(console, line, state); });
+}
+
+std::optional<int> EntrySession::ReadNumber(Real32& field) {
+  return Perform([this, &field] { varn::ReadNumber(console, line, field); });
+}
+
+std::string EntrySession::Row(int row) const { return Cp866ToUtf8(console.screen().RowText(row)); }
+
+std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+}  // namespace varn
