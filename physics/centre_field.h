@@ -1,0 +1,13 @@
+#pragma once
+// Flux density at the centre of the winding, from the closed form for a thick
+// solenoid of uniform current density.
+#include "app/design_state.h"
+#include "arith/real.h"
+
+namespace varn {
+
+// RMS flux density B0d (T) on the axis half-way along the height, for the
+// RMS current Id; reads N, R1, R2 and H.
+Real32 CentreField(const DesignState& state, Real32 Id);
+
+}  // namespace varn
