@@ -1,0 +1,187 @@
+#include "report/report.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "physics/circuit.h"
+#include "printer_fixture.h"
+
+namespace varn {
+namespace {
+
+// The report's Russian letters in code page 866, converted here without the
+// console's tables so that a wrong byte there cannot hide.
+std::string Cp866(const std::u32string& text) {
+  std::string bytes;
+  for (char32_t c : text) {
+    if (c >= U'А' && c <= U'п')
+      bytes += static_cast<char>(0x80 + (c - U'А'));
+    else if (c >= U'р' && c <= U'я')
+      bytes += static_cast<char>(0xE0 + (c - U'р'));
+    else
+      bytes += static_cast<char>(c);
+  }
+  return bytes;
+}
+
+const std::vector<std::string>& DefaultReportLines() {
+  static const std::vector<std::string> lines = {
+      "",
+      " R1     =  0.01000  M",
+      " R2     =  0.02000  M",
+      " H      =  0.03000  M",
+      " D      =  0.001000 M ",
+      " LAMBDA =  0.600",
+      "",
+      Cp866(U" N      =  2.29183105468750E+0002  витков"),
+      Cp866(U" R      =  4.59282875061035E-0001  Ом"),
+      Cp866(U" L      =  8.03295522928238E-0004  Генри"),
+      Cp866(U" ZL     =  0.00000000000000E+0000  Ом"),
+      "",
+      Cp866(U" Ed =  1.00000000000000E+0000 В, частота  0.00000000000000E+0000 Гц :"),
+      "",
+      " Id     =  2.17730736732483E+0000  A",
+      Cp866(U" P      =  2.17730736732483E+0000  Вт"),
+      " B0d    =  1.48447221145034E-0002  T",
+      " x      =  0.00000  M",
+      " z      =  0.00000  M",
+      " Bxd    =  4.16482766243259E-0013  T",
+      " Bzd    =  1.48474276065826E-0002  T",
+  };
+  return lines;
+}
+
+std::string TrimmedRight(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string AsPrinted(const std::vector<std::string>& lines, std::size_t count) {
+  std::string bytes;
+  for (std::size_t i = 0; i < count; ++i) bytes += lines[i] + "\r\n";
+  return bytes;
+}
+
+class ReportTest : public PrinterFixture {
+ protected:
+  ReportTest() {
+    LoadDefaults(state_);
+    printer_.Open(console_, printer_path_);
+    // Every device write is counted on its way to the file.
+    printer_.SetDeviceWrite([this](int fd, const void* bytes, std::size_t count) {
+      ++device_writes_;
+      return ::write(fd, bytes, count);
+    });
+  }
+
+  void Report(ReportSink sink) {
+    ComputeDesign(state_);
+    WriteReport(sink, state_, console_, printer_);
+  }
+
+  std::string ScreenRow(int row) const { return console_.screen().RowText(row); }
+  std::string Printed() const { return Contents(printer_path_); }
+
+  DesignState state_;
+  const std::string printer_path_ = ScratchPath("LPT1");
+  PrinterChannel printer_;
+  int device_writes_ = 0;
+};
+
+TEST_F(ReportTest, DefaultsOnTheScreenFillRowsOneToTwentyThree) {
+  HeadlessBackend backend{std::string("E"), transcript_};
+  Console console{backend};
+  ComputeDesign(state_);
+  WriteReport(ReportSink::Screen, state_, console, printer_);
+
+  const std::vector<std::string>& lines = DefaultReportLines();
+  for (int row = 1; row <= 21; ++row)
+    EXPECT_EQ(console.screen().RowText(row), TrimmedRight(lines[static_cast<std::size_t>(row - 1)]))
+        << "row " << row;
+  EXPECT_EQ(console.screen().RowText(22), "");
+  // The prompt's first letter is a Latin H.
+  EXPECT_EQ(console.screen().RowText(23), Cp866(U" Hажмите на любую клавишу..."));
+  EXPECT_EQ(console.screen().column(), 1);
+  EXPECT_EQ(console.screen().row(), 24);
+  EXPECT_EQ(device_writes_, 0);
+  // The key that ended the wait is still there for the menu.
+  EXPECT_EQ(console.ReadKey(), 'E');
+}
+
+TEST_F(ReportTest, DefaultsOnThePrinterAreTwentyOneLinesOneWriteEach) {
+  Report(ReportSink::Printer);
+  EXPECT_EQ(Printed(), AsPrinted(DefaultReportLines(), 21));
+  EXPECT_EQ(device_writes_, 21);
+  EXPECT_FALSE(console_.screen().ShowsAnything());
+
+  // A second report follows the first with nothing between them.
+  Report(ReportSink::Printer);
+  EXPECT_EQ(Printed(), AsPrinted(DefaultReportLines(), 21) + AsPrinted(DefaultReportLines(), 21));
+  EXPECT_EQ(device_writes_, 42);
+}
+
+TEST_F(ReportTest, FaultInALineShowsItsLabelButNeverPrintsIt) {
+  // No inner radius: the centre field divides by zero on line 17.
+  state_.R1 = Real32(0.0f);
+  state_.R2 = Real32(0.02f);
+  state_.H = Real32(0.05f);
+  ComputeDesign(state_);
+
+  try {
+    WriteReport(ReportSink::Screen, state_, console_, printer_);
+    FAIL() << "the report did not stop";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), kDivisionByZero);
+  }
+  EXPECT_EQ(ScreenRow(17), " B0d    =");
+  EXPECT_EQ(console_.screen().column(), 11);
+  EXPECT_EQ(console_.screen().row(), 17);
+
+  EXPECT_THROW(WriteReport(ReportSink::Printer, state_, console_, printer_), RuntimeError);
+  const std::string printed = Printed();
+  std::vector<std::string> printed_lines;
+  for (std::size_t start = 0, end; (end = printed.find("\r\n", start)) != std::string::npos;
+       start = end + 2)
+    printed_lines.push_back(printed.substr(start, end - start));
+  ASSERT_EQ(printed_lines.size(), 16u);
+  EXPECT_EQ(AsPrinted(printed_lines, 16).size(), printed.size());
+  for (int row = 1; row <= 16; ++row)
+    EXPECT_EQ(TrimmedRight(printed_lines[static_cast<std::size_t>(row - 1)]), ScreenRow(row))
+        << "row " << row;
+}
+
+TEST_F(ReportTest, PrinterErrorStopsAtTheEndOfTheFirstLine) {
+  PrinterChannel full;
+  full.Open(console_, "/dev/full");
+  ComputeDesign(state_);
+  try {
+    WriteReport(ReportSink::Printer, state_, console_, full);
+    FAIL() << "the report did not stop";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), 159);
+  }
+}
+
+TEST_F(ReportTest, FieldPointLinesShowTheStoredFloat) {
+  struct Case {
+    float x;
+    std::string line;
+  };
+  for (const Case& c : {Case{-0.0f, " x      =  -0.00000  M"}, Case{-0.005f, " x      =  -0.00500  M"},
+                        Case{1e37f, " x      =   9.99999993381581251E+0036  M"}}) {
+    std::ostringstream transcript;
+    HeadlessBackend backend{std::string("M"), transcript};
+    Console console{backend};
+    state_.x = Real32(c.x);
+    ComputeDesign(state_);
+    WriteReport(ReportSink::Screen, state_, console, printer_);
+    EXPECT_EQ(console.screen().RowText(18), c.line);
+  }
+}
+
+}  // namespace
+}  // namespace varn
