@@ -1,0 +1,97 @@
+#include "app/main_loop.h"
+
+#include "app/design_state.h"
+#include "app/main_menu.h"
+#include "arith/fault.h"
+#include "console/console.h"
+#include "console/cp866.h"
+#include "entry/entry_screens.h"
+#include "entry/line_input.h"
+#include "physics/circuit.h"
+#include "report/printer_channel.h"
+#include "report/report.h"
+
+namespace varn {
+namespace {
+
+constexpr int kExitChoiceCode = 0;
+constexpr int kWaitColumn = 10;
+constexpr int kWaitRow = 20;
+
+// The whole program state of one run. Everything in it starts zeroed.
+struct Program {
+  explicit Program(Backend& backend) : console(backend) {}
+
+  DesignState state{};
+  Console console;
+  LineInput line;
+  PrinterChannel printer;
+};
+
+// Computing can take a moment (the field at a point is integrated), so the
+// user sees that something is happening before the report or the printer
+// does.
+void ComputeWithWaitMessage(Program& program) {
+  program.console.ClrScr();
+  program.console.GotoXY(kWaitColumn, kWaitRow);
+  program.console.Write(Utf8ToCp866("Ждите..."));
+  program.console.CheckIoError(FaultSite::kMainLoop);
+  ComputeDesign(program.state);
+}
+
+// Runs the action chosen at the menu; false once the user has chosen to leave.
+bool RunChoice(Program& program) {
+  switch (program.state.MenuChoice) {
+    case 'S':
+      EnterSource(program.console, program.line, program.state);
+      return true;
+    case 'B':
+      EnterFieldPoint(program.console, program.line, program.state);
+      return true;
+    case 'M':
+      ComputeWithWaitMessage(program);
+      WriteReport(ReportSink::Screen, program.state, program.console, program.printer);
+      return true;
+    case 'P':
+      ComputeWithWaitMessage(program);
+      WriteReport(ReportSink::Printer, program.state, program.console, program.printer);
+      return true;
+    case 'E':
+      return false;
+    default:  // V, and any other letter
+      EnterGeometry(program.console, program.line, program.state);
+      return true;
+  }
+}
+
+void StartUpAndRun(Program& program, const std::string& printer_path) {
+  // The state is zeroed by construction. The checked extended types carry the
+  // arithmetic's precision, rounding and faults themselves: nothing to arm.
+  program.console.Start();
+  OpenPrinterChannel(program.printer, program.console, printer_path);
+  LoadDefaults(program.state);
+  do {
+    ShowMainMenu(program.console, program.state);
+  } while (RunChoice(program));
+  // The menu stays on the screen, the cursor after its prompt.
+  program.console.Finish(kExitChoiceCode);
+}
+
+}  // namespace
+
+int RunMainLoop(Backend& backend, const std::string& printer_path) {
+  FaultScope scope(FaultSite::kMainLoop);
+  Program program(backend);
+  try {
+    try {
+      StartUpAndRun(program, printer_path);
+      return kExitChoiceCode;
+    } catch (const RuntimeError& error) {
+      program.console.StopWithError(error.number(), error.where());
+    }
+  } catch (const ProgramEnd& end) {
+    return end.exit_code;
+  }
+}
+
+}  // namespace varn

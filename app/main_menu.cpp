@@ -1,0 +1,129 @@
+#include "app/main_menu.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/maker_contacts.h"
+#include "console/cp866.h"
+
+namespace varn {
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kCyan = 3;
+constexpr int kYellow = 14;
+constexpr int kWhite = 15;
+
+constexpr std::string_view kBannerStart = "    Varn V1.1; ";
+constexpr std::string_view kBannerJoin = "; ";
+constexpr std::string_view kBannerEnd = "; 2004 г.";  // "г" is one byte on screen
+constexpr std::size_t kBannerEndOnScreen = kBannerEnd.size() - 1;
+
+// A banner of 80 characters would wrap its line end into row 3 and push every
+// item one row down; 79 is the most that leaves the layout intact.
+static_assert(kBannerStart.size() + kMakerWebAddress.size() + kBannerJoin.size() +
+                      kMakerEmailAddress.size() + kBannerEndOnScreen <
+                  80,
+              "the maker's addresses are too long for the banner row");
+
+struct MenuItem {
+  std::string_view hot_part;   // holds the hot letter, yellow on cyan
+  std::string_view rest;       // the rest of the 8-character label, white on cyan
+  std::string_view description;  // UTF-8, white on black from column 12
+};
+
+constexpr std::array<MenuItem, 6> kItems = {{
+    {"  V", "arn  ", "Ввод геометрических параметров цилиндрического соленоида"},
+    {" S", "ource ", "Ввод параметров источника питания"},
+    {"  B", "xz   ", "Ввод координат точки расчета магнитной индукции"},
+    {" M", "onitor", "Вывод рассчитанных данных на экран"},
+    {" P", "rinter", "Вывод рассчитанных данных на принтер"},
+    {"  E", "xit  ", "Выход"},
+}};
+
+constexpr std::string_view kLabelGap = "   ";
+
+// The first letter is the Latin capital H, the rest of the word Cyrillic.
+constexpr std::string_view kPromptLatinH = "H";
+constexpr std::string_view kPromptRest = "ажмите клавишу с выделенной буквой...";
+constexpr int kPromptColumn = 10;
+constexpr int kPromptRow = 20;
+
+std::string Banner() {
+  std::string banner(kBannerStart);
+  banner += kMakerWebAddress;
+  banner += kBannerJoin;
+  banner += kMakerEmailAddress;
+  banner += Utf8ToCp866(kBannerEnd);
+  return banner;
+}
+
+// Only the Latin letters select; codes are compared as they stand, so the
+// scan code of a key without a character selects when it equals one of them.
+std::optional<char> MenuChoiceFor(std::uint8_t key) {
+  switch (key) {
+    case 'V': case 'v': return 'V';
+    case 'S': case 's': return 'S';
+    case 'B': case 'b': return 'B';
+    case 'M': case 'm': return 'M';
+    case 'P': case 'p': return 'P';
+    case 'E': case 'e': return 'E';
+    default: return std::nullopt;
+  }
+}
+
+void WriteStatement(Console& console, std::string_view cp866) {
+  console.Write(cp866);
+  console.CheckIoError(FaultSite::kMainMenu);
+}
+
+void WriteLnStatement(Console& console, std::string_view cp866 = {}) {
+  console.WriteLn(cp866);
+  console.CheckIoError(FaultSite::kMainMenu);
+}
+
+void DrawItem(Console& console, const MenuItem& item) {
+  console.TextBackground(kCyan);
+  console.TextColor(kYellow);
+  WriteStatement(console, item.hot_part);
+  console.TextColor(kWhite);
+  WriteStatement(console, item.rest);
+  console.TextBackground(kBlack);
+  WriteStatement(console, std::string(kLabelGap) + Utf8ToCp866(item.description));
+}
+
+void Draw(Console& console) {
+  console.ClrScr();
+  console.TextMode();
+  console.NormVideo();
+  WriteLnStatement(console, Banner());
+  WriteLnStatement(console);
+  WriteLnStatement(console);
+  for (std::size_t i = 0; i < kItems.size(); ++i) {
+    DrawItem(console, kItems[i]);
+    if (i + 1 < kItems.size()) {
+      WriteLnStatement(console);
+      WriteLnStatement(console);
+    }
+  }
+  console.GotoXY(kPromptColumn, kPromptRow);
+  WriteStatement(console, std::string(kPromptLatinH) + Utf8ToCp866(kPromptRest));
+}
+
+}  // namespace
+
+void ShowMainMenu(Console& console, DesignState& state) {
+  FaultScope scope(FaultSite::kMainMenu);
+  Draw(console);
+  for (;;) {
+    if (const std::optional<char> choice = MenuChoiceFor(console.ReadKey())) {
+      state.MenuChoice = *choice;
+      return;
+    }
+  }
+}
+
+}  // namespace varn
