@@ -1,0 +1,372 @@
+// Varn on a real terminal emulator: typed at with real keys, read back from
+// the emulator's screen.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <csignal>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/terminal/tmux_session.h"
+
+namespace varn {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+std::string BuildDir() {
+  const char* dir = std::getenv("VARN_BUILD_DIR");
+  return dir != nullptr ? dir : "build";
+}
+std::string Program() { return BuildDir() + "/varn"; }
+
+const std::string kMenuPrompt = "         Hажмите клавишу с выделенной буквой...";
+
+// Rows 4 to 14 of the menu; the rows between the items stay blank.
+const Rows kMenuItems = {
+    "  Varn     Ввод геометрических параметров цилиндрического соленоида", "",
+    " Source    Ввод параметров источника питания", "",
+    "  Bxz      Ввод координат точки расчета магнитной индукции", "",
+    " Monitor   Вывод рассчитанных данных на экран", "",
+    " Printer   Вывод рассчитанных данных на принтер", "",
+    "  Exit     Выход",
+};
+
+const Rows kDefaultReport = {
+    "",
+    " R1     =  0.01000  M",
+    " R2     =  0.02000  M",
+    " H      =  0.03000  M",
+    " D      =  0.001000 M",
+    " LAMBDA =  0.600",
+    "",
+    " N      =  2.29183105468750E+0002  витков",
+    " R      =  4.59282875061035E-0001  Ом",
+    " L      =  8.03295522928238E-0004  Генри",
+    " ZL     =  0.00000000000000E+0000  Ом",
+    "",
+    " Ed =  1.00000000000000E+0000 В, частота  0.00000000000000E+0000 Гц :",
+    "",
+    " Id     =  2.17730736732483E+0000  A",
+    " P      =  2.17730736732483E+0000  Вт",
+    " B0d    =  1.48447221145034E-0002  T",
+    " x      =  0.00000  M",
+    " z      =  0.00000  M",
+    " Bxd    =  4.16482766243259E-0013  T",
+    " Bzd    =  1.48474276065826E-0002  T",
+    "",
+    " Hажмите на любую клавишу...",
+    "",
+    "",
+};
+
+const std::string kR1Prompt = "Внутренний радиус R1 (M) =";  // its two blanks are trimmed
+
+bool ShowsMenu(const Rows& screen) {
+  if (screen.size() < 25 || screen[19] != kMenuPrompt) return false;
+  return Rows(screen.begin() + 3, screen.begin() + 14) == kMenuItems;
+}
+
+void ExpectMenu(const Rows& screen) {
+  ASSERT_EQ(screen.size(), 25u);
+  EXPECT_EQ(screen[0].rfind("    Varn V1.1; ", 0), 0u) << screen[0];
+  EXPECT_TRUE(screen[0].ends_with("; 2004 г.")) << screen[0];
+  EXPECT_EQ(screen[1], "");
+  EXPECT_EQ(screen[2], "");
+  EXPECT_EQ(Rows(screen.begin() + 3, screen.begin() + 14), kMenuItems);
+  for (int row = 15; row <= 25; ++row) {
+    if (row != 20) {
+      EXPECT_EQ(screen[static_cast<std::size_t>(row - 1)], "") << "row " << row;
+    }
+  }
+  EXPECT_EQ(screen[19], kMenuPrompt);
+}
+
+bool ShowsReport(const Rows& screen) {
+  return screen.size() >= 23 && screen[22] == " Hажмите на любую клавишу...";
+}
+
+void ExpectLeftCleanly(TmuxSession& tmux) {
+  EXPECT_FALSE(tmux.SettingsBefore().empty());
+  EXPECT_EQ(tmux.SettingsAfter(), tmux.SettingsBefore()) << "terminal settings not restored";
+}
+
+// The row of the first screen line holding `text`, from 1; 0 if none.
+int RowOf(const Rows& screen, const std::string& text) {
+  for (std::size_t i = 0; i < screen.size(); ++i) {
+    if (screen[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+// The shell's prompt must begin in column 1 of the row after the one where
+// the program left its cursor.
+void ExpectPromptAfterRow(TmuxSession& tmux, int cursor_row) {
+  ASSERT_TRUE(tmux.WaitFor([](const Rows& s) { return RowOf(s, "PROMPT>") != 0; }));
+  const Rows screen = tmux.Screen();
+  EXPECT_EQ(screen[static_cast<std::size_t>(cursor_row)], "PROMPT>");
+}
+
+class ProgramInTmux : public ::testing::Test {
+ protected:
+  TmuxSession::Options options_;
+};
+
+TEST_F(ProgramInTmux, MenuTextAndColoursAtStart) {
+  TmuxSession tmux(Program(), options_);
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu)) << "no menu";
+  ExpectMenu(tmux.Screen());
+  EXPECT_EQ(tmux.Cursor(), std::make_pair(48, 20));
+
+  const auto cells = tmux.ColouredScreen();
+  auto expect_colours = [&](int row, int first, int last, int foreground, int background) {
+    const auto& line = cells[static_cast<std::size_t>(row - 1)];
+    ASSERT_GE(static_cast<int>(line.size()), last) << "row " << row;
+    for (int column = first; column <= last; ++column) {
+      const CapturedCell& cell = line[static_cast<std::size_t>(column - 1)];
+      // A blank shows no foreground colour: the terminal may hold any.
+      if (cell.glyph != " ") {
+        EXPECT_EQ(cell.foreground, foreground) << "row " << row << " column " << column;
+      }
+      EXPECT_EQ(cell.background, background) << "row " << row << " column " << column;
+    }
+  };
+  // The banner in the normal colours: light grey (ANSI 37) on black (40).
+  expect_colours(1, 1, 60, 37, 40);
+  // Hot part yellow (93) on cyan (46), the rest of the label white (97) on
+  // cyan, then blanks and the description white on black.
+  struct Item {
+    int row;
+    int hot_length;
+    int description_length;
+  };
+  const Item items[] = {{4, 3, 56}, {6, 2, 33}, {8, 3, 47}, {10, 2, 34}, {12, 2, 36}, {14, 3, 5}};
+  for (const Item& item : items) {
+    expect_colours(item.row, 1, item.hot_length, 93, 46);
+    expect_colours(item.row, item.hot_length + 1, 8, 97, 46);
+    expect_colours(item.row, 9, 11 + item.description_length, 97, 40);
+  }
+  expect_colours(20, 10, 47, 97, 40);
+}
+
+TEST_F(ProgramInTmux, DefaultReportAfterMAndAfterCursorRight) {
+  for (const char* key : {"m", "Right"}) {
+    TmuxSession tmux(Program(), options_);
+    ASSERT_TRUE(tmux.WaitFor(ShowsMenu)) << key;
+    tmux.SendKeys({key});
+    ASSERT_TRUE(tmux.WaitFor(ShowsReport)) << key;
+    EXPECT_EQ(tmux.Screen(), kDefaultReport) << key;
+    EXPECT_EQ(tmux.Cursor(), std::make_pair(1, 24)) << key;
+  }
+}
+
+// The key that leaves the report stays for the menu: E ends the program at
+// once, with the menu on the screen and the terminal as it was.
+TEST_F(ProgramInTmux, KeyLeavingTheReportIsTheMenusSelection) {
+  TmuxSession tmux(Program(), options_);
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  tmux.SendKeys({"M"});
+  ASSERT_TRUE(tmux.WaitFor(ShowsReport));
+  tmux.SendKeys({"q"});  // not a hot key: only the menu comes back
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  tmux.SendKeys({"m"});
+  ASSERT_TRUE(tmux.WaitFor(ShowsReport));
+  EXPECT_EQ(tmux.Screen(), kDefaultReport);
+  tmux.SendKeys({"e"});
+  EXPECT_EQ(tmux.WaitForExit(), 0);
+  ExpectPromptAfterRow(tmux, 20);
+  Rows screen = tmux.Screen();
+  EXPECT_EQ(screen[20], "PROMPT>");
+  screen[20] = "";
+  ExpectMenu(screen);
+  ExpectLeftCleanly(tmux);
+}
+
+// The pages that the headless program writes for the same keys.
+std::vector<Rows> HeadlessPages(const std::string& keys) {
+  const std::string command = "printf '" + keys + "' | " + BuildDir() + "/varn";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string transcript;
+  char buffer[4096];
+  std::size_t count;
+  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) transcript.append(buffer, count);
+  pclose(pipe);
+  std::vector<Rows> pages(1);
+  std::istringstream in(transcript);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line == "\f") {
+      pages.emplace_back();
+    } else {
+      pages.back().push_back(line);
+    }
+  }
+  return pages;
+}
+
+TEST_F(ProgramInTmux, GeometryTypedWithEditingKeysChangesTheReport) {
+  TmuxSession tmux(Program(), options_);
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  tmux.SendKeys({"v"});
+  ASSERT_TRUE(tmux.WaitForRow(4, kR1Prompt));
+  tmux.Type("0.5");
+  ASSERT_TRUE(tmux.WaitForRow(4, kR1Prompt + "  0.5"));
+  tmux.SendKeys({"Escape"});  // a lone Escape erases the whole line
+  ASSERT_TRUE(tmux.WaitForRow(4, kR1Prompt));
+  tmux.Type("0.01");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForRow(5, "Внешний радиус    R2 (M) ="));
+  tmux.Type("0.045");
+  tmux.SendKeys({"BSpace", "BSpace"});
+  ASSERT_TRUE(tmux.WaitForRow(5, "Внешний радиус    R2 (M) =  0.0"));
+  tmux.Type("3");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForRow(6, "Высота            H  (M) ="));
+  tmux.Type("0.05 0.001 0.6");  // three answers on one line
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  tmux.SendKeys({"m"});
+  ASSERT_TRUE(tmux.WaitFor(ShowsReport));
+  const Rows report = tmux.Screen();
+  EXPECT_EQ(report[2], " R2     =  0.03000  M");
+  EXPECT_EQ(report[3], " H      =  0.05000  M");
+  EXPECT_NE(report[7], kDefaultReport[7]) << "the turns did not change";
+
+  // Exactly the report that the same keys give without a terminal.
+  const std::vector<Rows> pages = HeadlessPages("V0.01\\r0.03\\r0.05 0.001 0.6\\rM");
+  bool found = false;
+  for (const Rows& page : pages) {
+    if (page.size() > 22 && page[22] == kDefaultReport[22]) {
+      Rows padded = page;
+      padded.resize(25);
+      EXPECT_EQ(report, padded);
+      found = true;
+    }
+  }
+  EXPECT_TRUE(found) << "no report page from the headless program";
+}
+
+TEST_F(ProgramInTmux, CyrillicInANumberStopsWith106) {
+  TmuxSession tmux(Program(), options_);
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  tmux.SendKeys({"v"});
+  ASSERT_TRUE(tmux.WaitForRow(4, kR1Prompt));
+  tmux.Type("ж");
+  ASSERT_TRUE(tmux.WaitForRow(4, kR1Prompt + "  ж"));
+  tmux.SendKeys({"Enter"});
+  EXPECT_EQ(tmux.WaitForExit(), 106);
+  const Rows screen = tmux.Screen();
+  EXPECT_EQ(screen[3], kR1Prompt + "  ж");
+  EXPECT_TRUE(std::regex_match(screen[4], std::regex("Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\\.")))
+      << screen[4];
+  ExpectPromptAfterRow(tmux, 6);  // the message's line end left the cursor in row 6
+  ExpectLeftCleanly(tmux);
+}
+
+// Keys without a character give 0 and a scan code, and the menu reads the
+// scan code as a letter: F8 is 66 (B), Delete 83 (S), Ctrl+F8 101 (e).
+TEST_F(ProgramInTmux, FunctionAndEditingKeysSelectByTheirScanCodes) {
+  TmuxSession tmux(Program(), options_);
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  tmux.SendKeys({"F8"});
+  ASSERT_TRUE(tmux.WaitForRow(2, " Радиальная координата, x (M) ="));
+  tmux.Type("0 0");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  tmux.SendKeys({"DC"});
+  ASSERT_TRUE(tmux.WaitForRow(2, " Частота напряжения, Гц (0 для постоянного напряжения) ="));
+  tmux.Type("0 1");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  tmux.SendKeys({"C-F8"});
+  EXPECT_EQ(tmux.WaitForExit(), 0);
+  ExpectLeftCleanly(tmux);
+}
+
+// Ctrl-C is the PC's Ctrl-Break; SIGTERM and SIGHUP end the program the
+// same way. At the menu or in the middle of a typed line: "^C" at the
+// cursor, a line end, exit code 255, the terminal as it was.
+TEST_F(ProgramInTmux, BreakEndsWithCaretCAnd255) {
+  struct Case {
+    const char* name;
+    bool in_line_input;
+    int signal;  // 0: Ctrl-C typed
+  };
+  const Case cases[] = {
+      {"Ctrl-C at the menu", false, 0},
+      {"Ctrl-C during line input", true, 0},
+      {"SIGTERM at the menu", false, SIGTERM},
+      {"SIGHUP during line input", true, SIGHUP},
+  };
+  for (const Case& c : cases) {
+    TmuxSession tmux(Program(), options_);
+    ASSERT_TRUE(tmux.WaitFor(ShowsMenu)) << c.name;
+    std::string broken_row = kMenuPrompt + "^C";
+    int row = 20;
+    if (c.in_line_input) {
+      tmux.SendKeys({"v"});
+      ASSERT_TRUE(tmux.WaitForRow(4, kR1Prompt)) << c.name;
+      tmux.Type("0.0");
+      ASSERT_TRUE(tmux.WaitForRow(4, kR1Prompt + "  0.0")) << c.name;
+      broken_row = kR1Prompt + "  0.0^C";
+      row = 4;
+    }
+    if (c.signal == 0) {
+      tmux.SendKeys({"C-c"});
+    } else {
+      const int pid = tmux.ProgramPid();
+      ASSERT_GT(pid, 0) << c.name;  // kill(0) would signal the tests themselves
+      kill(pid, c.signal);
+    }
+    EXPECT_EQ(tmux.WaitForExit(), 255) << c.name;
+    EXPECT_EQ(tmux.Screen()[static_cast<std::size_t>(row - 1)], broken_row) << c.name;
+    ExpectPromptAfterRow(tmux, row + 1);  // after the line end of "^C"
+    ExpectLeftCleanly(tmux);
+  }
+}
+
+TEST_F(ProgramInTmux, SmallTerminalShowsTheSizeNeededUntilItGrows) {
+  options_.columns = 70;
+  options_.rows = 20;
+  TmuxSession tmux(Program(), options_);
+  ASSERT_TRUE(tmux.WaitForRow(1, "Varn needs a terminal of 80 x 25."));
+  EXPECT_EQ(tmux.Screen()[1], "This one is 70 x 20: please enlarge it.");
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  ExpectMenu(tmux.Screen());
+  EXPECT_EQ(tmux.Cursor(), std::make_pair(48, 20));
+  // Keys typed meanwhile work as ever.
+  tmux.SendKeys({"e"});
+  EXPECT_EQ(tmux.WaitForExit(), 0);
+}
+
+// The bytes that reach the terminal: the whole menu, the report drawn over
+// it, and the menu again over the report. Changed cells only, so the menu
+// over the report costs less than the first menu.
+TEST_F(ProgramInTmux, BytesWrittenForMenuAndReport) {
+  options_.start_at_once = false;
+  TmuxSession tmux(Program(), options_);
+  tmux.RecordOutput();
+  tmux.Go();
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  const long menu = tmux.RecordedBytes();
+  tmux.SendKeys({"m"});
+  ASSERT_TRUE(tmux.WaitFor(ShowsReport));
+  const long report = tmux.RecordedBytes() - menu;
+  tmux.SendKeys({"q"});
+  ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
+  const long menu_again = tmux.RecordedBytes() - menu - report;
+  std::printf("bytes written: menu %ld, report %ld, menu after the report %ld\n", menu, report,
+              menu_again);
+  RecordProperty("menu_bytes", static_cast<int>(menu));
+  RecordProperty("report_bytes", static_cast<int>(report));
+  RecordProperty("menu_again_bytes", static_cast<int>(menu_again));
+  EXPECT_GT(menu, 0);
+  EXPECT_LT(menu_again, menu);
+}
+
+}  // namespace
+}  // namespace varn
