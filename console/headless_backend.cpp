@@ -7,13 +7,11 @@
 #include <sstream>
 
 #include "console/cp866.h"
+#include "console/control_codes.h"
 
 namespace varn {
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kExtendedPrefix = 0;
 constexpr std::size_t kReadChunk = 4096;
 
 }  // namespace
@@ -49,7 +47,7 @@ std::optional<std::uint8_t> HeadlessBackend::ReadKey() {
     after_carriage_return_ = false;
     return byte;
   }
-  after_extended_prefix_ = byte == kExtendedPrefix;
+  after_extended_prefix_ = byte == kExtendedKey;
   after_carriage_return_ = byte == kEnter;
   if (byte == kLineFeed) return kEnter;
   return byte;

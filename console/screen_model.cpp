@@ -2,13 +2,10 @@
 
 #include <stdexcept>
 
+#include "console/control_codes.h"
 namespace varn {
 namespace {
 
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kBell = 7;
 
 // Byte 0 shows as a blank on a PC screen, like the space itself.
 bool IsBlank(std::uint8_t ch) { return ch == ' ' || ch == 0; }

@@ -2,22 +2,17 @@
 #include <string_view>
 
 #include "entry/line_input.h"
+#include "console/control_codes.h"
 
 namespace varn {
 namespace {
 
-constexpr std::uint8_t kExtendedKey = 0;
 constexpr std::uint8_t kCtrlA = 1;
 constexpr std::uint8_t kCtrlD = 4;
 constexpr std::uint8_t kCtrlF = 6;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kCtrlS = 19;
-constexpr std::uint8_t kEscape = 27;
 constexpr std::uint8_t kFirstCharacter = 32;
 
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kLineFeed = 10;
 
 // Back, blank, back: the screen never moves back past column 1, so an erased
 // character on the row above a wrapped line stays visible.

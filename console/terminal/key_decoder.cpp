@@ -2,15 +2,14 @@
 
 #include <optional>
 
+#include "console/control_codes.h"
 #include "console/cp866.h"
 #include "console/terminal/pc_scan_codes.h"
 
 namespace varn {
 namespace {
 
-constexpr std::uint8_t kEscape = 0x1B;
 constexpr std::uint8_t kDelete = 0x7F;
-constexpr std::uint8_t kBackspace = 8;
 constexpr std::size_t kLongestParameters = 16;  // no key sends more
 constexpr int kLargestParameter = 1000;
 
