@@ -1,0 +1,183 @@
+#include "batch/command_line.h"
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string_view>
+
+#include "batch/batch_run.h"
+#include "batch/input_columns.h"
+#include "batch/input_text.h"
+#include "batch/map_run.h"
+#include "batch/parallel_for.h"
+
+namespace varn::batch {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: varn-batch [--json] [--threads N] [--bench] [FILE]\n"
+    "       varn-batch map [--design FILE] [--R1 V] [--R2 V] [--H V] [--D V] [--LAMBDA V]\n"
+    "                      [--Freq V] [--Ed V] [--x MIN:MAX:COUNT] [--z MIN:MAX:COUNT]\n"
+    "                      [--csv FILE] [--png FILE] [--svg FILE] [--size WxH]\n"
+    "                      [--threads N] [--bench]\n"
+    "\n"
+    "A batch reads CSV (FILE, or standard input) whose header names any of the\n"
+    "columns R1, R2, H, D, LAMBDA, Freq, Ed, x, z, and writes one line of results\n"
+    "for every row. The map computes the field of one design over a grid.\n"
+    "Exit code: 0 every row or point ok, 1 some not ok, 2 usage or file error.\n";
+
+// The inputs a map takes as options: x and z name its grid instead.
+constexpr std::string_view kMapDesignInputs[] = {"R1", "R2", "H", "D", "LAMBDA", "Freq", "Ed"};
+constexpr unsigned kMostThreads = 1024;
+
+class UsageError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// Options as "--name value" or "--name=value"; anything else is an operand.
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(const std::vector<std::string>& args, std::size_t first)
+      : args_(args), at_(first) {}
+
+  bool AtEnd() const { return at_ >= args_.size(); }
+
+  // The next argument; an option's name is split from an attached value.
+  std::string_view Next() {
+    std::string_view arg = args_[at_++];
+    attached_.reset();
+    if (arg.starts_with("--")) {
+      const std::size_t equals = arg.find('=');
+      if (equals != std::string_view::npos) {
+        attached_ = arg.substr(equals + 1);
+        arg = arg.substr(0, equals);
+      }
+    }
+    return arg;
+  }
+
+  std::string Value(std::string_view option) {
+    if (attached_) return std::string(*attached_);
+    if (AtEnd()) throw UsageError(std::string(option) + " needs a value");
+    return args_[at_++];
+  }
+
+  void NoValue(std::string_view option) const {
+    if (attached_) throw UsageError(std::string(option) + " takes no value");
+  }
+
+ private:
+  const std::vector<std::string>& args_;
+  std::size_t at_;
+  std::optional<std::string_view> attached_;
+};
+
+unsigned ReadThreadCount(const std::string& text) {
+  unsigned threads = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), threads);
+  if (error != std::errc() || end != text.data() + text.size() || threads < 1 ||
+      threads > kMostThreads)
+    throw UsageError("--threads " + text + ": a whole number from 1 to " +
+                     std::to_string(kMostThreads));
+  return threads;
+}
+
+std::optional<std::size_t> MapDesignInput(std::string_view option) {
+  if (!option.starts_with("--")) return std::nullopt;
+  const std::string_view name = option.substr(2);
+  for (std::string_view input : kMapDesignInputs)
+    if (input == name) return FindInputColumn(name);
+  return std::nullopt;
+}
+
+int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+  BatchOptions options;
+  options.threads = AvailableProcessors();
+  std::optional<std::string> file;
+  while (!reader.AtEnd()) {
+    const std::string_view arg = reader.Next();
+    if (arg == "--json") {
+      reader.NoValue(arg);
+      options.format = OutputFormat::kJsonLines;
+    } else if (arg == "--threads") {
+      options.threads = ReadThreadCount(reader.Value(arg));
+    } else if (arg == "--bench") {
+      reader.NoValue(arg);
+      options.bench = true;
+    } else if (arg.starts_with("--") || (arg.starts_with("-") && arg != "-")) {
+      throw UsageError("unknown option " + std::string(arg));
+    } else if (file) {
+      throw UsageError("one FILE at most");
+    } else {
+      file = std::string(arg);
+    }
+  }
+  std::string input;
+  try {
+    input = (!file || *file == "-") ? ReadStreamText(in) : ReadFileText(*file);
+  } catch (const std::runtime_error& problem) {
+    err << "varn-batch: " << problem.what() << '\n';
+    return kUsageOrFileError;
+  }
+  return RunBatch(input, options, out, err);
+}
+
+int RunMapCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) {
+  MapOptions options;
+  options.threads = AvailableProcessors();
+  while (!reader.AtEnd()) {
+    const std::string_view arg = reader.Next();
+    if (const std::optional<std::size_t> input = MapDesignInput(arg)) {
+      options.design_values.emplace_back(*input, reader.Value(arg));
+    } else if (arg == "--design") {
+      options.design_file = reader.Value(arg);
+    } else if (arg == "--x") {
+      options.x = ParseGridAxis(reader.Value(arg));
+    } else if (arg == "--z") {
+      options.z = ParseGridAxis(reader.Value(arg));
+    } else if (arg == "--csv") {
+      options.csv_file = reader.Value(arg);
+    } else if (arg == "--png") {
+      options.png_file = reader.Value(arg);
+    } else if (arg == "--svg") {
+      options.svg_file = reader.Value(arg);
+    } else if (arg == "--size") {
+      options.size = ParsePictureSize(reader.Value(arg));
+    } else if (arg == "--threads") {
+      options.threads = ReadThreadCount(reader.Value(arg));
+    } else if (arg == "--bench") {
+      reader.NoValue(arg);
+      options.bench = true;
+    } else {
+      throw UsageError("map: unknown argument " + std::string(arg));
+    }
+  }
+  return RunMap(options, out, err);
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  try {
+    for (const std::string& arg : args)
+      if (arg == "--help" || arg == "-h") {
+        out << kUsage;
+        return kAllOk;
+      }
+    if (!args.empty() && args[0] == "map") {
+      ArgumentReader reader(args, 1);
+      return RunMapCommand(reader, out, err);
+    }
+    ArgumentReader reader(args, 0);
+    return RunBatchCommand(reader, in, out, err);
+  } catch (const std::invalid_argument& problem) {
+    err << "varn-batch: " << problem.what() << '\n' << kUsage;
+    return kUsageOrFileError;
+  }
+}
+
+}  // namespace varn::batch

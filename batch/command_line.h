@@ -1,0 +1,19 @@
+#pragma once
+// The command line of varn-batch.
+//
+//   varn-batch [--json] [--threads N] [--bench] [FILE]
+//   varn-batch map [--design FILE] [--R1 V] ... [--Ed V] [--x MIN:MAX:COUNT]
+//                  [--z MIN:MAX:COUNT] [--csv FILE] [--png FILE] [--svg FILE]
+//                  [--size WxH] [--threads N] [--bench]
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace varn::batch {
+
+// Runs the tool with `args` (without the program's name) and returns its
+// exit code. A batch with no FILE, or FILE "-", reads `in`.
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err);
+
+}  // namespace varn::batch

@@ -1,0 +1,36 @@
+#pragma once
+// One axis of a field map's grid: evenly spaced coordinates from the first
+// to the last, both included.
+#include <cstddef>
+#include <string_view>
+
+#include "app/design_state.h"
+
+namespace varn::batch {
+
+struct GridAxis {
+  Real32 first;
+  Real32 last;
+  std::size_t count = 2;
+
+  // first + ((last - first) x i) / (count - 1), stored as the field routines
+  // take a coordinate.
+  Real32 At(std::size_t i) const;
+};
+
+// "MIN:MAX:COUNT", MIN and MAX written as typed numbers and MIN < MAX, COUNT
+// a whole number from 2 to 10000. Throws std::invalid_argument.
+GridAxis ParseGridAxis(std::string_view text);
+
+struct Grid {
+  GridAxis x;
+  GridAxis z;
+};
+
+// A grid around the winding with the same spacing along both axes, R being
+// the larger of |R1| and |R2|: x from -2R to 2R, z over the height and R
+// beyond either end; 81 points on the longer axis (at least 21 on the
+// other), an odd count on both so that the axis and the mid-plane are on it.
+Grid DefaultGrid(const DesignState& design);
+
+}  // namespace varn::batch

@@ -1,0 +1,38 @@
+#pragma once
+// The nine inputs of a design, as a batch file names them, in the order the
+// batch output lists them.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "app/design_state.h"
+
+namespace varn::batch {
+
+struct InputColumn {
+  std::string_view name;
+  Real32 DesignState::*field;
+};
+
+inline constexpr std::size_t kInputCount = 9;
+
+inline constexpr std::array<InputColumn, kInputCount> kInputColumns = {{
+    {"R1", &DesignState::R1},
+    {"R2", &DesignState::R2},
+    {"H", &DesignState::H},
+    {"D", &DesignState::D},
+    {"LAMBDA", &DesignState::LAMBDA},
+    {"Freq", &DesignState::Freq},
+    {"Ed", &DesignState::Ed},
+    {"x", &DesignState::x},
+    {"z", &DesignState::z},
+}};
+
+// The index into kInputColumns of the column called `name`, matched exactly.
+std::optional<std::size_t> FindInputColumn(std::string_view name);
+
+// "R1, R2, H, D, LAMBDA, Freq, Ed, x, z", for messages.
+std::string_view InputColumnList();
+
+}  // namespace varn::batch

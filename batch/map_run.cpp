@@ -1,0 +1,116 @@
+#include "batch/map_run.h"
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+
+#include "batch/batch_run.h"
+#include "batch/bench_report.h"
+#include "batch/csv_reader.h"
+#include "batch/design_result.h"
+#include "batch/field_map.h"
+#include "batch/input_text.h"
+#include "batch/map_csv.h"
+#include "batch/map_picture.h"
+#include "batch/typed_cell.h"
+#include "physics/circuit.h"
+
+namespace varn::batch {
+namespace {
+
+DesignState ReadDesign(const MapOptions& options) {
+  DesignState design;
+  LoadDefaults(design);
+  if (!options.design_file.empty()) {
+    const std::vector<CsvRecord> records = ReadCsv(ReadFileText(options.design_file));
+    if (records.size() < 2) throw std::invalid_argument(options.design_file + " has no design row");
+    const ColumnLayout layout = ColumnLayout::FromHeader(records[0].cells);
+    const DesignRow row = ReadDesignCells(layout, records[1].cells);
+    if (!row.status.ok())
+      throw std::invalid_argument(options.design_file + ", line " +
+                                  std::to_string(records[1].line) + ": " + row.status.text());
+    design = row.state;
+  }
+  for (const auto& [input, text] : options.design_values) {
+    const TypedCell cell = ReadTypedCell(text);
+    const std::string_view name = kInputColumns[input].name;
+    if (!cell.ok())
+      throw std::invalid_argument("--" + std::string(name) + " " + text + ": " +
+                                  RowStatus::Error(cell.error, name).text());
+    design.*kInputColumns[input].field = cell.value;
+  }
+  if (const std::optional<std::string_view> rule = BrokenGeometryRule(design))
+    throw std::invalid_argument("the design breaks the rule " + std::string(*rule));
+  return design;
+}
+
+void WriteMapCsv(const FieldMap& map, std::ostream& out) {
+  out << MapCsvHeader();
+  for (const FieldPoint& point : map.points) out << MapCsvLine(point);
+  out.flush();
+}
+
+void WriteCsvTo(const FieldMap& map, const std::string& file, std::ostream& out) {
+  if (file.empty() || file == "-") {
+    WriteMapCsv(map, out);
+    if (!out) throw std::runtime_error("the output could not be written");
+    return;
+  }
+  std::ofstream csv(file, std::ios::binary | std::ios::trunc);
+  if (!csv) throw std::runtime_error("cannot write " + file);
+  WriteMapCsv(map, csv);
+  if (!csv) throw std::runtime_error("cannot write " + file);
+}
+
+}  // namespace
+
+int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
+  DesignState design;
+  Grid grid;
+  try {
+    // Found out before the map is computed, not after.
+    if ((!options.png_file.empty() || !options.svg_file.empty()) && !PicturesAvailable())
+      throw std::invalid_argument(
+          "--png and --svg need a varn-batch built with cairo (libcairo2-dev)");
+    design = ReadDesign(options);
+    grid = DefaultGrid(design);
+    if (options.x) grid.x = *options.x;
+    if (options.z) grid.z = *options.z;
+  } catch (const std::exception& problem) {
+    err << "varn-batch map: " << problem.what() << '\n';
+    return kUsageOrFileError;
+  }
+
+  const RowStatus computed = ComputeDesignStage(design);
+  if (!computed.ok()) {
+    err << "varn-batch map: the design cannot be computed: " << computed.text() << '\n';
+    return kSomeNotOk;
+  }
+  Real32 Id;
+  try {
+    Id = RmsCurrent(design);
+  } catch (const RuntimeError& fault) {
+    err << "varn-batch map: the design cannot be computed: "
+        << RowStatus::Error(fault.number(), "Id").text() << '\n';
+    return kSomeNotOk;
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  const FieldMap map = ComputeFieldMap(design, Id, grid, options.threads);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+
+  try {
+    WriteCsvTo(map, options.csv_file, out);
+    const PictureSubject subject{map, design, Id};
+    if (!options.png_file.empty()) WriteMapPng(subject, options.size, options.png_file);
+    if (!options.svg_file.empty()) WriteMapSvg(subject, options.size, options.svg_file);
+  } catch (const std::exception& problem) {
+    err << "varn-batch map: " << problem.what() << '\n';
+    return kUsageOrFileError;
+  }
+  if (options.bench) err << BenchLine(map.points.size(), "points", elapsed, options.threads);
+  return map.AllOk() ? kAllOk : kSomeNotOk;
+}
+
+}  // namespace varn::batch

@@ -1,0 +1,71 @@
+#include "batch/progress_bar.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace varn::batch {
+namespace {
+
+constexpr std::chrono::milliseconds kDelayBeforeShowing{1000};
+constexpr std::chrono::milliseconds kRedrawInterval{100};
+constexpr std::size_t kBarWidth = 40;
+// Back to column 1 and erase the line.
+constexpr const char* kEraseLine = "\r\x1b[K";
+
+}  // namespace
+
+ProgressBar::ProgressBar(std::string unit, std::size_t total)
+    : ProgressBar(std::move(unit), total, isatty(STDERR_FILENO) ? STDERR_FILENO : -1,
+                  kDelayBeforeShowing) {}
+
+ProgressBar::ProgressBar(std::string unit, std::size_t total, int fd,
+                         std::chrono::milliseconds delay)
+    : unit_(std::move(unit)), total_(total), fd_(fd) {
+  if (fd_ >= 0) watcher_ = std::thread([this, delay] { Watch(delay); });
+}
+
+ProgressBar::~ProgressBar() {
+  if (!watcher_.joinable()) return;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+  }
+  wake_.notify_all();
+  watcher_.join();
+}
+
+void ProgressBar::Watch(std::chrono::milliseconds delay) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  // With no delay the bar is drawn at least once, however quick the work.
+  if (delay.count() == 0 || !wake_.wait_for(lock, delay, [this] { return finished_; })) {
+    shown_ = true;
+    do Draw(done_.load(std::memory_order_relaxed));
+    while (!wake_.wait_for(lock, kRedrawInterval, [this] { return finished_; }));
+  }
+  if (shown_) Write(kEraseLine);
+}
+
+void ProgressBar::Draw(std::size_t done) {
+  if (done > total_) done = total_;
+  const std::size_t filled = total_ == 0 ? kBarWidth : done * kBarWidth / total_;
+  const std::size_t percent = total_ == 0 ? 100 : done * 100 / total_;
+  std::string line = "\rvarn-batch [";
+  line.append(filled, '#');
+  line.append(kBarWidth - filled, '.');
+  line += "] " + std::to_string(percent) + "%  " + std::to_string(done) + "/" +
+          std::to_string(total_) + " " + unit_;
+  Write(line);
+}
+
+void ProgressBar::Write(const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd_, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // a bar that cannot be shown is not worth failing for
+    written += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace varn::batch

@@ -1,0 +1,87 @@
+#include "batch/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_run.h"
+
+namespace varn::batch {
+namespace {
+
+struct Case {
+  std::vector<std::string> args;
+  std::string input;
+  int exit_code;
+  std::string message;  // a part of what the tool says on standard error
+};
+
+TEST(BatchCommandLine, UsageAndFileErrorsAndTheirExitCodes) {
+  const std::string tiny_grid[] = {"--x", "-0.01:0.01:3", "--z", "-0.01:0.01:3"};
+  auto map = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), "map");
+    args.insert(args.end(), std::begin(tiny_grid), std::end(tiny_grid));
+    return args;
+  };
+  const Case cases[] = {
+      {{},
+       "R1,Q\n0.01,1\n",
+       kUsageOrFileError,
+       "unknown column \"Q\"; the columns are R1, R2, H, D, LAMBDA, Freq, Ed, x, z"},
+      {{}, "R1,R1\n", kUsageOrFileError, "column \"R1\" is named twice"},
+      {{}, "", kUsageOrFileError, "the input has no header line"},
+      {{}, "R1\n\"0.01\n", kUsageOrFileError, "line 2: a quoted cell is not closed"},
+      {{}, "R1,R2\n", kAllOk, ""},
+      {{"-"}, "R1\n0.01\n", kAllOk, ""},
+      {{"/nonexistent/designs.csv"},
+       "",
+       kUsageOrFileError,
+       "cannot open /nonexistent/designs.csv: No such file or directory"},
+      {{"/"}, "", kUsageOrFileError, "cannot read /: Is a directory"},
+      {{"--threads", "0"}, "", kUsageOrFileError, "--threads 0: a whole number from 1 to 1024"},
+      {{"--threads"}, "", kUsageOrFileError, "--threads needs a value"},
+      {{"--json=yes"}, "", kUsageOrFileError, "--json takes no value"},
+      {{"--bogus"}, "", kUsageOrFileError, "unknown option --bogus"},
+      {{"a.csv", "b.csv"}, "", kUsageOrFileError, "one FILE at most"},
+      {map({"--R1", "0.03"}), "", kUsageOrFileError, "the design breaks the rule R2 > R1"},
+      {map({"--R2", "abc"}), "", kUsageOrFileError, "--R2 abc: error 106 in R2"},
+      {map({"--LAMBDA", "1e39"}), "", kUsageOrFileError, "--LAMBDA 1e39: error 205 in LAMBDA"},
+      {map({"--D", "0"}), "", kSomeNotOk, "the design cannot be computed: error 200 in N"},
+      {{"map", "--x", "0.1:0:5"}, "", kUsageOrFileError, "MIN must be less than MAX"},
+      {{"map", "--x", "0:0.1:1"}, "", kUsageOrFileError, "COUNT must be a whole number from 2"},
+      {{"map", "--z", "0:abc:5"}, "", kUsageOrFileError, "\"abc\" is not a number (error 106)"},
+      {{"map", "--size", "100x100"}, "", kUsageOrFileError, "is not WxH"},
+      {{"map", "--design", "/nonexistent/design.csv"},
+       "",
+       kUsageOrFileError,
+       "cannot open /nonexistent/design.csv"},
+      {{"map", "--x"}, "", kUsageOrFileError, "--x needs a value"},
+      {{"map", "--point"}, "", kUsageOrFileError, "map: unknown argument --point"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += arg + " ";
+    SCOPED_TRACE("varn-batch " + shown);
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCommandLine(c.args, in, out, err), c.exit_code);
+    if (c.message.empty())
+      EXPECT_EQ(err.str(), "");
+    else
+      EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+}
+
+TEST(BatchCommandLine, HelpShowsTheUsage) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunCommandLine({"map", "--help"}, in, out, err), kAllOk);
+  EXPECT_TRUE(out.str().starts_with("usage: varn-batch")) << out.str();
+}
+
+}  // namespace
+}  // namespace varn::batch

@@ -1,0 +1,233 @@
+#include "batch/field_map.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_run.h"
+#include "batch/command_line.h"
+#include "batch/report_text.h"
+#include "physics/circuit.h"
+#include "physics/point_field.h"
+
+#ifdef VARN_TEST_HAS_CAIRO
+#include <cairo.h>
+#endif
+
+namespace varn::batch {
+namespace {
+
+struct ToolRun {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  const int exit_code = RunCommandLine(args, in, out, err);
+  return ToolRun{exit_code, out.str(), err.str()};
+}
+
+std::vector<std::vector<std::string>> CsvLines(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> cells;
+    std::istringstream cells_in(line);
+    for (std::string cell; std::getline(cells_in, cell, ',');) cells.push_back(cell);
+    if (line.ends_with(',')) cells.emplace_back();
+    lines.push_back(cells);
+  }
+  return lines;
+}
+
+Real32 Stored(const std::string& text) { return Real32(std::strtof(text.c_str(), nullptr)); }
+
+// A design as the map computes it: ComputeDesign, then the current.
+struct Computed {
+  DesignState state;
+  Real32 Id;
+};
+
+Computed Compute(DesignState state) {
+  ComputeDesign(state);
+  const Real32 Id = RmsCurrent(state);
+  return Computed{state, Id};
+}
+
+// The value written with as many significant digits as `expected` has.
+std::string Rounded(Real32 value, const std::string& expected) {
+  int digits = 0;
+  bool leading = true;
+  for (char c : expected) {
+    if (c == 'e') break;
+    if (c >= '1' && c <= '9') leading = false;
+    if (c >= '0' && c <= '9' && !leading) ++digits;
+  }
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value.f()));
+  return text;
+}
+
+TEST(BatchFieldMap, ValuesAreTheFieldRoutinesValuesAtTheGridPoints) {
+  // A 3 x 3 grid of the default winding through points whose field is known.
+  const ToolRun run =
+      RunTool({"map", "--x", "-0.005:0.005:3", "--z=-0.02:0.02:3", "--threads", "2"});
+  ASSERT_EQ(run.exit_code, kAllOk) << run.err;
+  const auto lines = CsvLines(run.out);
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], (std::vector<std::string>{"x", "z", "Bxd", "Bzd", "|B|", "status"}));
+
+  DesignState defaults;
+  LoadDefaults(defaults);
+  const Computed design = Compute(defaults);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string>& cells = lines[i];
+    ASSERT_EQ(cells.size(), 6u);
+    const Real32 x = Stored(cells[0]);
+    const Real32 z = Stored(cells[1]);
+    SCOPED_TRACE("x " + cells[0] + ", z " + cells[1]);
+    const Real32 Bxd = FieldRadial(design.state, x, z, design.Id);
+    const Real32 Bzd = FieldAxial(design.state, x, z, design.Id);
+    EXPECT_EQ(cells[2], ReportText(Bxd));
+    EXPECT_EQ(cells[3], ReportText(Bzd));
+    EXPECT_EQ(cells[4], ReportText(Sqrt(Bxd * Bxd + Bzd * Bzd)));
+    EXPECT_EQ(cells[5], "ok");
+  }
+
+  // The known values, to the digits given; z outermost, so (x, z) is at
+  // line 1 + 3 * iz + ix.
+  struct KnownField {
+    std::size_t line;
+    std::string Bxd;
+    std::string Bzd;
+  };
+  const KnownField known[] = {
+      {5, "4.1648277e-13", "0.014847428"},   // (0, 0)
+      {9, "0.0014188162", "0.0059248796"},   // (0.005, 0.02)
+      {3, "-0.00141881", "0.005924855"},     // (0.005, -0.02)
+      {7, "-0.0014188162", "0.0059248786"},  // (-0.005, 0.02)
+  };
+  for (const KnownField& point : known) {
+    SCOPED_TRACE("line " + std::to_string(point.line));
+    EXPECT_EQ(Rounded(Stored(lines[point.line][2]), point.Bxd), point.Bxd);
+    EXPECT_EQ(Rounded(Stored(lines[point.line][3]), point.Bzd), point.Bzd);
+  }
+}
+
+TEST(BatchFieldMap, AFaultMarksItsPointAndTheOthersAreComputed) {
+  // The cell of radius 0 lies at the height of the point (0, 0).
+  const ToolRun run = RunTool({"map", "--R1", "-0.0078125", "--R2", "0.0703125", "--H", "0.1",
+                               "--x", "-0.01:0.01:3", "--z", "-0.01:0.01:3"});
+  EXPECT_EQ(run.exit_code, kSomeNotOk);
+  const auto lines = CsvLines(run.out);
+  ASSERT_EQ(lines.size(), 10u);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (i == 5) {
+      EXPECT_EQ(lines[i],
+                (std::vector<std::string>{" 0.00000000000000E+0000", " 0.00000000000000E+0000", "",
+                                          "", "", "error 207 in Bxd"}));
+    } else {
+      EXPECT_EQ(lines[i][5], "ok") << i;
+    }
+  }
+}
+
+TEST(BatchFieldMap, TheDesignComesFromAFilesFirstRowThenFromTheOptions) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("varn-batch-design-" + std::to_string(getpid()));
+  std::ofstream(file) << "R1,R2,H,x\n0.05,0.06,0.02,0.5\n0.01,0.02,0.03,0\n";
+  const ToolRun run = RunTool(
+      {"map", "--design", file.string(), "--H", "0.03", "--x", "0:0.055:2", "--z", "0:0.01:2"});
+  std::filesystem::remove(file);
+  ASSERT_EQ(run.exit_code, kAllOk) << run.err;
+
+  DesignState state;
+  LoadDefaults(state);
+  state.R1 = Real32(0.05f);
+  state.R2 = Real32(0.06f);
+  state.H = Real32(0.03f);
+  const Computed design = Compute(state);
+  const auto lines = CsvLines(run.out);
+  ASSERT_EQ(lines.size(), 5u);
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i][3], ReportText(FieldAxial(design.state, Stored(lines[i][0]),
+                                                 Stored(lines[i][1]), design.Id)));
+}
+
+TEST(BatchFieldMap, TheDefaultGridSurroundsTheWindingWithEqualSteps) {
+  DesignState defaults;
+  LoadDefaults(defaults);
+  const Grid grid = DefaultGrid(defaults);
+  EXPECT_EQ(grid.x.first.bits(), Real32(-0.04f).bits());
+  EXPECT_EQ(grid.x.last.bits(), Real32(0.04f).bits());
+  EXPECT_EQ(grid.x.count, 81u);
+  EXPECT_EQ(grid.z.first.bits(), Real32(-0.035f).bits());
+  EXPECT_EQ(grid.z.last.bits(), Real32(0.035f).bits());
+  EXPECT_EQ(grid.z.count, 71u);
+  EXPECT_EQ(grid.x.At(40).bits(), Real32(0.0f).bits());  // the axis is on the grid
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+TEST(BatchFieldMap, WritesPngAndSvgOfTheRequestedSize) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("varn-batch-pictures-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path png = dir / "map.png";
+  const std::filesystem::path svg = dir / "map.svg";
+  const ToolRun run =
+      RunTool({"map", "--x", "-0.03:0.03:13", "--z", "-0.03:0.03:13", "--png", png.string(),
+               "--svg", svg.string(), "--size", "640x480", "--csv", (dir / "map.csv").string()});
+  ASSERT_EQ(run.exit_code, kAllOk) << run.err;
+  EXPECT_EQ(run.out, "");  // the grid went to its file
+  EXPECT_EQ(CsvLines(FileText(dir / "map.csv")).size(), 1u + 13 * 13);
+
+  const std::string png_bytes = FileText(png);
+  ASSERT_GT(png_bytes.size(), 24u);
+  EXPECT_EQ(png_bytes.substr(0, 16), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
+  EXPECT_EQ(BigEndian(png_bytes, 16), 640u);
+  EXPECT_EQ(BigEndian(png_bytes, 20), 480u);
+#ifdef VARN_TEST_HAS_CAIRO
+  cairo_surface_t* decoded = cairo_image_surface_create_from_png(png.c_str());
+  EXPECT_EQ(cairo_surface_status(decoded), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(decoded), 640);
+  EXPECT_EQ(cairo_image_surface_get_height(decoded), 480);
+  cairo_surface_destroy(decoded);
+#endif
+
+  const std::string svg_text = FileText(svg);
+  EXPECT_TRUE(svg_text.starts_with("<?xml")) << svg_text.substr(0, 80);
+  const std::size_t root = svg_text.find("<svg ");
+  ASSERT_NE(root, std::string::npos);
+  const std::string root_tag = svg_text.substr(root, svg_text.find('>', root) - root);
+  EXPECT_NE(root_tag.find("width=\"640px\""), std::string::npos) << root_tag;
+  EXPECT_NE(root_tag.find("height=\"480px\""), std::string::npos) << root_tag;
+  EXPECT_TRUE(svg_text.ends_with("</svg>\n"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace varn::batch
