@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arith/fault.h"
+#include "tests/console/exit_code_of.h"
 
 namespace varn {
 namespace {
@@ -50,18 +51,6 @@ class FakeBackend : public Backend {
 class ConsoleTest : public ::testing::Test {
  protected:
   ConsoleTest() { console.Start(); }
-
-  // Runs `action`, which must end the program, and gives its exit code.
-  template <class Action>
-  int ExitCodeOf(Action action) {
-    try {
-      action();
-    } catch (const ProgramEnd& end) {
-      return end.exit_code;
-    }
-    ADD_FAILURE() << "the program did not end";
-    return -1;
-  }
 
   FakeBackend backend;
   Console console{backend};

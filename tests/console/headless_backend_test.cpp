@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "tests/console/exit_code_of.h"
 
 namespace varn {
 namespace {
@@ -18,18 +19,6 @@ std::vector<int> AllKeys(HeadlessBackend& backend) {
   std::vector<int> keys;
   while (const std::optional<std::uint8_t> key = backend.ReadKey()) keys.push_back(*key);
   return keys;
-}
-
-// Runs `action`, which must end the program, and gives its exit code.
-template <class Action>
-int ExitCodeOf(Action action) {
-  try {
-    action();
-  } catch (const ProgramEnd& end) {
-    return end.exit_code;
-  }
-  ADD_FAILURE() << "the program did not end";
-  return -1;
 }
 
 TEST(HeadlessBackend, KeysAsTheyStandWithLineEndsAsEnter) {
