@@ -36,13 +36,16 @@ int OpenForAppending(const std::string& path) {
 }
 
 // A terminal line would otherwise translate the line ends and the code page
-// 866 bytes; whether the switch succeeds is not examined.
-void MakeRawIfTerminal(int fd) {
-  if (!::isatty(fd)) return;
+// 866 bytes; whether the switch succeeds is not examined. Gives the modes it
+// found, so that the line can be handed back as it was.
+std::optional<termios> MakeRawIfTerminal(int fd) {
+  if (!::isatty(fd)) return std::nullopt;
   termios modes;
-  if (::tcgetattr(fd, &modes) != 0) return;
+  if (::tcgetattr(fd, &modes) != 0) return std::nullopt;
+  const termios found = modes;
   ::cfmakeraw(&modes);
   ::tcsetattr(fd, TCSANOW, &modes);
+  return found;
 }
 
 }  // namespace
@@ -92,11 +95,21 @@ int PrinterWriteErrorNumber(int error) {
 
 PrinterChannel::~PrinterChannel() {
   // Whatever is still buffered is never sent, as at the end of the process.
-  if (fd_ >= 0) ::close(fd_);
+  Close();
+}
+
+// A terminal line used as the printer (a serial port, say) gets its modes
+// back once what was written has gone out, so it is usable after the run.
+void PrinterChannel::Close() {
+  if (fd_ < 0) return;
+  if (modes_before_raw_) ::tcsetattr(fd_, TCSADRAIN, &*modes_before_raw_);
+  modes_before_raw_.reset();
+  ::close(fd_);
+  fd_ = -1;
 }
 
 void PrinterChannel::Open(Console& console, const std::string& device_path) {
-  if (fd_ >= 0) ::close(fd_);
+  Close();
   console_ = &console;
   fill_ = 0;
   fd_ = OpenForAppending(device_path);
@@ -104,7 +117,7 @@ void PrinterChannel::Open(Console& console, const std::string& device_path) {
     console.SetPendingIoError(PrinterOpenErrorNumber(errno));
     return;
   }
-  MakeRawIfTerminal(fd_);
+  modes_before_raw_ = MakeRawIfTerminal(fd_);
 }
 
 void PrinterChannel::SetDeviceWrite(DeviceWrite device_write) {

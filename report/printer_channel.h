@@ -11,10 +11,12 @@
 // program with it at the end of the statement (Console::CheckIoError). An
 // open that fails is not tested either: its error simply stays pending.
 #include <sys/types.h>
+#include <termios.h>
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,7 @@ class PrinterChannel {
   void WriteLn(std::string_view bytes = {});
 
  private:
+  void Close();
   void Append(std::string_view bytes);
   void PassToDevice();
   bool ErrorPending() const;
@@ -53,6 +56,7 @@ class PrinterChannel {
   Console* console_ = nullptr;
   DeviceWrite device_write_;
   int fd_ = -1;
+  std::optional<termios> modes_before_raw_;  // of a terminal device, before the switch to raw
   std::array<char, kBufferSize> buffer_{};
   std::size_t fill_ = 0;
 };

@@ -179,6 +179,36 @@ TEST_F(PrinterChannelTest, TerminalDeviceIsSetRawSoBytesPassUnchanged) {
   ::close(master);
 }
 
+TEST_F(PrinterChannelTest, TerminalDeviceGetsItsModesBackWhenTheChannelGoes) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string slave_path = ::ptsname(master);
+  const int slave = ::open(slave_path.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(slave, 0);
+  termios before;
+  ASSERT_EQ(::tcgetattr(slave, &before), 0);
+  {
+    std::ostringstream transcript;
+    HeadlessBackend backend{std::string(), transcript};
+    Console console{backend};
+    PrinterChannel printer;
+    OpenPrinterChannel(printer, console, slave_path);
+    termios raw;
+    ASSERT_EQ(::tcgetattr(slave, &raw), 0);
+    EXPECT_EQ(raw.c_lflag & ECHO, 0u);
+  }
+  termios after;
+  ASSERT_EQ(::tcgetattr(slave, &after), 0);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+  ::close(slave);
+  ::close(master);
+}
+
 TEST_F(PrinterChannelTest, FailedOpenStaysPendingAndEveryWriteDoesNothing) {
   struct Case {
     std::string path;
