@@ -17,8 +17,9 @@ constexpr const char* kNormalAttributes = "\x1b[0m";
 TerminalBackend::TerminalBackend(int input_fd, int output_fd) : device_(input_fd, output_fd) {}
 
 TerminalBackend::~TerminalBackend() {
-  // Left without Finish (an exception nobody caught): at least give the
-  // terminal back in a usable state.
+  // Left without Finish (an exception that unwound past the main loop, caught
+  // in main): at least give the terminal back in a usable state; the device
+  // restores the modes.
   if (started_ && !finished_) {
     device_.Write(std::string(kNormalAttributes) + kShowCursor + "\r\n");
   }
