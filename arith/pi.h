@@ -1,7 +1,7 @@
 #pragma once
-// The value that serves as pi in every formula of the system. It is not the
-// full-precision pi: the published figures were computed with this decimal,
-// held in extended precision.
+// The value that serves as pi in every formula of the system: the decimal
+// 3.1415926 held in extended precision, not the full-precision pi. Every
+// figure of the system depends on it being exactly this decimal.
 
 namespace varn {
 

@@ -5,11 +5,9 @@
 
 namespace varn {
 
-// R2 > R1.
 bool RadiiInOrder(Real32 R1, Real32 R2);
 // D < R2 - R1, the difference formed in extended precision.
 bool WireFits(Real32 R1, Real32 R2, Real32 D);
-// 0 < LAMBDA < 1.
 bool FillFactorInRange(Real32 LAMBDA);
 
 }  // namespace varn

@@ -4,7 +4,7 @@
 #include "inductance/inductance_long.h"
 #include "inductance/inductance_short.h"
 #include "inductance/inductance_wide_flat.h"
-#include "inductance/pi.h"
+#include "arith/pi.h"
 
 namespace varn {
 

@@ -1,6 +1,6 @@
 #include "inductance/inductance_flat.h"
 
-#include "inductance/pi.h"
+#include "arith/pi.h"
 #include "inductance/power_of.h"
 
 namespace varn {

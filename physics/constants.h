@@ -1,12 +1,12 @@
 #pragma once
 // The constants of the circuit and field formulas, each held in extended
-// precision exactly as the published figures were computed. The value that
-// serves as pi is the decimal 3.1415926, not the full-precision pi; its
-// multiples are exact, because doubling is exact in binary.
+// precision as written. The multiples of the system's pi are exact, because
+// doubling is exact in binary.
+#include "arith/pi.h"
 
 namespace varn::physics {
 
-inline constexpr long double kPi = 3.1415926L;
+using varn::kPi;
 inline constexpr long double kTwoPi = 6.2831852L;
 inline constexpr long double kFourPi = 12.5663704L;
 static_assert(kTwoPi == 2 * kPi && kFourPi == 4 * kPi);

@@ -1,5 +1,5 @@
 #pragma once
-// Published figures are given to a fixed number of significant digits; a
+// Reference figures are given to a fixed number of significant digits; a
 // value matches when it rounds to exactly those digits.
 #include <cstdio>
 #include <cstdlib>

@@ -13,7 +13,7 @@
 namespace varn {
 namespace {
 
-// One published winding: its inputs, the regime it lands in and every figure
+// One reference winding: its inputs, the regime it lands in and every figure
 // given for it ("" where none is given).
 struct Example {
   const char* name;
@@ -90,7 +90,7 @@ void ExpectFigure(Real32 value, const std::string& figure, const char* what) {
 
 class WorkedExample : public ::testing::TestWithParam<Example> {};
 
-TEST_P(WorkedExample, FiguresComeOutAtThePublishedPrecision) {
+TEST_P(WorkedExample, FiguresComeOutAtTheReferencePrecision) {
   const Example& e = GetParam();
   const Real32 R1(e.R1), R2(e.R2), H(e.H), D(e.D), LAMBDA(e.LAMBDA);
   DesignState state;

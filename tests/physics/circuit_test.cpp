@@ -7,7 +7,7 @@
 namespace varn {
 namespace {
 
-TEST(ComputeDesign, DefaultWindingGivesThePublishedFigures) {
+TEST(ComputeDesign, DefaultWindingGivesTheReferenceFigures) {
   const DesignState state = ComputedDefaultDesign();
   EXPECT_EQ(state.N.f(), 229.18310546875f);
   EXPECT_EQ(state.R.f(), 4.59282875061035E-0001f);

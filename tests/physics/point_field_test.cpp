@@ -17,7 +17,7 @@ struct FieldPoint {
 // the winding's end and its mirror images, outside the winding and inside its
 // cross-section. Where the exact field is zero, what is left is the rounding
 // residue of the sum, so those figures pin the order of the additions.
-constexpr FieldPoint kPublishedPoints[] = {
+constexpr FieldPoint kReferencePoints[] = {
     {0.0f, 0.0f, "4.1648277e-13", "0.014847428"},
     {0.005f, 0.02f, "0.0014188162", "0.0059248796"},
     {0.005f, -0.02f, "-0.00141881", "0.005924855"},
@@ -26,10 +26,10 @@ constexpr FieldPoint kPublishedPoints[] = {
     {0.015f, 0.0f, "-6.2756295e-10", "0.0065956567"},
 };
 
-TEST(PointField, PublishedPointsOfTheDefaultWinding) {
+TEST(PointField, ReferencePointsOfTheDefaultWinding) {
   const DesignState state = ComputedDefaultDesign();
   const Real32 Id = RmsCurrent(state);
-  for (const FieldPoint& p : kPublishedPoints) {
+  for (const FieldPoint& p : kReferencePoints) {
     const Real32 x(p.x), z(p.z);
     EXPECT_TRUE(MatchesFigure(p.Bxd, FieldRadial(state, x, z, Id).f())) << p.x << ", " << p.z;
     EXPECT_TRUE(MatchesFigure(p.Bzd, FieldAxial(state, x, z, Id).f())) << p.x << ", " << p.z;
@@ -50,7 +50,7 @@ TEST(PointField, ReversedCurrentNegatesBothComponentsExactly) {
   state.Ed = Real32(-state.Ed.f());
   const Real32 reversed = RmsCurrent(state);
   ASSERT_EQ(reversed.f(), -Id.f());
-  for (const FieldPoint& p : kPublishedPoints) {
+  for (const FieldPoint& p : kReferencePoints) {
     const Real32 x(p.x), z(p.z);
     EXPECT_EQ(FieldRadial(state, x, z, reversed).f(), -FieldRadial(state, x, z, Id).f());
     EXPECT_EQ(FieldAxial(state, x, z, reversed).f(), -FieldAxial(state, x, z, Id).f());
