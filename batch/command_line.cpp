@@ -1,6 +1,7 @@
 #include "batch/command_line.h"
 
 #include <charconv>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -176,6 +177,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     return RunBatchCommand(reader, in, out, err);
   } catch (const std::invalid_argument& problem) {
     err << "varn-batch: " << problem.what() << '\n' << kUsage;
+    return kUsageOrFileError;
+  } catch (const std::bad_alloc&) {
+    err << "varn-batch: stopped: out of memory\n";
+    return kUsageOrFileError;
+  } catch (const std::exception& problem) {
+    // Whatever the system refused (a thread, a stream), the tool still ends
+    // with a message and its exit code rather than an abort.
+    err << "varn-batch: stopped: " << problem.what() << '\n';
     return kUsageOrFileError;
   }
 }

@@ -12,7 +12,9 @@
 namespace varn::batch {
 
 // Runs the tool with `args` (without the program's name) and returns its
-// exit code. A batch with no FILE, or FILE "-", reads `in`.
+// exit code. A batch with no FILE, or FILE "-", reads `in`. Whatever fails,
+// the failure ends as a message on `err` and an exit code, never as an
+// exception.
 int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err);
 

@@ -13,7 +13,8 @@ namespace varn::batch {
 namespace {
 
 constexpr std::size_t kMaxPoints = 10000;
-constexpr std::size_t kPointsOnLongerAxis = 81;
+// The longer axis of a default grid has 81 points.
+constexpr int kIntervalsOnLongerAxis = 80;
 constexpr std::size_t kFewestDefaultPoints = 21;
 
 Real32 ReadCoordinate(std::string_view text, std::string_view whole) {
@@ -25,17 +26,19 @@ Real32 ReadCoordinate(std::string_view text, std::string_view whole) {
 }
 
 // An odd count of points for `half_span` on either side of 0 at `step`.
-std::size_t SymmetricCount(long double half_span, long double step) {
-  const auto halves = static_cast<std::size_t>(std::llround(half_span / step));
-  return std::max(2 * halves + 1, kFewestDefaultPoints);
+std::size_t SymmetricCount(Ext half_span, Ext step) {
+  const Ext halves = half_span / step;
+  const auto whole_halves = static_cast<std::size_t>(std::llround(halves.value()));
+  return std::max(2 * whole_halves + 1, kFewestDefaultPoints);
 }
 
-GridAxis SymmetricAxis(long double half_span, std::size_t count) {
+GridAxis SymmetricAxis(Ext half_span, std::size_t count) {
   // Radii near the top of the 32-bit range would put the grid beyond it.
-  half_span = std::min(half_span, static_cast<long double>(FLT_MAX));
+  const Ext largest = static_cast<long double>(FLT_MAX);
+  if (largest < half_span) half_span = largest;
   GridAxis axis;
-  axis.first = Ext(-half_span);
-  axis.last = Ext(half_span);
+  axis.first = -half_span;
+  axis.last = half_span;
   axis.count = count;
   return axis;
 }
@@ -69,13 +72,23 @@ GridAxis ParseGridAxis(std::string_view text) {
 }
 
 Grid DefaultGrid(const DesignState& design) {
-  const long double radius = std::max(std::fabs(static_cast<long double>(design.R1.f())),
-                                      std::fabs(static_cast<long double>(design.R2.f())));
-  const long double half_x = 2 * radius;
-  const long double half_z = std::fabs(static_cast<long double>(design.H.f())) / 2 + radius;
-  const long double step = 2 * std::max(half_x, half_z) / (kPointsOnLongerAxis - 1);
+  const Ext r1 = Abs(design.R1);
+  const Ext r2 = Abs(design.R2);
+  const Ext radius = r1 < r2 ? r2 : r1;
+  const Ext half_x = 2 * radius;
+  const Ext half_z = Abs(design.H) / 2 + radius;
+  const Ext longer_half = half_x < half_z ? half_z : half_x;
+  const Ext step = 2 * longer_half / kIntervalsOnLongerAxis;
   return Grid{SymmetricAxis(half_x, SymmetricCount(half_x, step)),
               SymmetricAxis(half_z, SymmetricCount(half_z, step))};
+}
+
+void CheckGridPointCount(const Grid& grid) {
+  // Compared by division, so that no count can make the product wrap.
+  if (grid.z.count != 0 && grid.x.count > kMostGridPoints / grid.z.count)
+    throw std::invalid_argument("a grid of " + std::to_string(grid.x.count) + " x " +
+                                std::to_string(grid.z.count) + " points is more than " +
+                                std::to_string(kMostGridPoints) + " points in all");
 }
 
 }  // namespace varn::batch

@@ -27,6 +27,14 @@ struct Grid {
   GridAxis z;
 };
 
+// A map holds all the points of its grid in memory at once, so a grid has at
+// most 1000 x 1000 points in all, however they are shared between the axes.
+inline constexpr std::size_t kMostGridPoints = 1000000;
+
+// Throws std::invalid_argument when `grid` has more than kMostGridPoints
+// points.
+void CheckGridPointCount(const Grid& grid);
+
 // A grid around the winding with the same spacing along both axes, R being
 // the larger of |R1| and |R2|: x from -2R to 2R, z over the height and R
 // beyond either end; 81 points on the longer axis (at least 21 on the

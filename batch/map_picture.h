@@ -22,7 +22,8 @@ struct PictureSubject {
 // then only throw.
 bool PicturesAvailable();
 
-// Each throws std::runtime_error when the file cannot be written.
+// Each throws std::runtime_error when the picture cannot be drawn (out of
+// memory) or its file cannot be written.
 void WriteMapPng(const PictureSubject& subject, PictureSize size, const std::string& path);
 void WriteMapSvg(const PictureSubject& subject, PictureSize size, const std::string& path);
 

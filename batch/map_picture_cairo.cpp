@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "batch/cairo_handles.h"
 #include "batch/colour_scale.h"
 #include "batch/map_picture.h"
 #include "batch/picture_layout.h"
@@ -68,10 +69,11 @@ void UseFont(cairo_t* cr, double size) {
 void DrawColours(cairo_t* cr, const PictureLayout& layout, const FieldMap& map, double top) {
   const int columns = static_cast<int>(map.grid.x.count);
   const int rows = static_cast<int>(map.grid.z.count);
-  cairo_surface_t* cells = cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows);
-  cairo_surface_flush(cells);
-  unsigned char* data = cairo_image_surface_get_data(cells);
-  const int stride = cairo_image_surface_get_stride(cells);
+  const Surface cells =
+      UsableSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows));
+  cairo_surface_flush(cells.get());
+  unsigned char* data = cairo_image_surface_get_data(cells.get());
+  const int stride = cairo_image_surface_get_stride(cells.get());
   for (int row = 0; row < rows; ++row) {
     auto* pixel = reinterpret_cast<std::uint32_t*>(data + row * stride);
     for (int column = 0; column < columns; ++column) {
@@ -84,7 +86,7 @@ void DrawColours(cairo_t* cr, const PictureLayout& layout, const FieldMap& map, 
                       static_cast<std::uint32_t>(std::lround(colour.blue * 255));
     }
   }
-  cairo_surface_mark_dirty(cells);
+  cairo_surface_mark_dirty(cells.get());
 
   const PixelBox& box = layout.map();
   cairo_save(cr);
@@ -92,12 +94,11 @@ void DrawColours(cairo_t* cr, const PictureLayout& layout, const FieldMap& map, 
   cairo_clip(cr);
   cairo_translate(cr, box.left, box.top);
   cairo_scale(cr, box.width / columns, box.height / rows);
-  cairo_set_source_surface(cr, cells, 0, 0);
+  cairo_set_source_surface(cr, cells.get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
   cairo_paint(cr);
   cairo_restore(cr);
-  cairo_surface_destroy(cells);
 }
 
 void DrawArrow(cairo_t* cr, double centre_x, double centre_y, double dx, double dy, double length) {
@@ -207,17 +208,16 @@ void DrawAxes(cairo_t* cr, const PictureLayout& layout) {
 
 void DrawScaleBar(cairo_t* cr, const PictureLayout& layout, double top) {
   const PixelBox& bar = layout.scale_bar();
-  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, bar.bottom(), 0, bar.top);
+  const Pattern gradient = UsablePattern(cairo_pattern_create_linear(0, bar.bottom(), 0, bar.top));
   constexpr int kStops = 32;
   for (int i = 0; i <= kStops; ++i) {
     const double t = static_cast<double>(i) / kStops;
     const Rgb colour = ScaleColour(t);
-    cairo_pattern_add_color_stop_rgb(gradient, t, colour.red, colour.green, colour.blue);
+    cairo_pattern_add_color_stop_rgb(gradient.get(), t, colour.red, colour.green, colour.blue);
   }
   cairo_rectangle(cr, bar.left, bar.top, bar.width, bar.height);
-  cairo_set_source(cr, gradient);
+  cairo_set_source(cr, gradient.get());
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(gradient);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
@@ -261,9 +261,14 @@ void DrawPicture(cairo_t* cr, const PictureSubject& subject, PictureSize size) {
   ShowText(cr, Title(subject), size.width / 2.0, 16, 0.5, 0);
 }
 
-void Check(cairo_status_t status, const std::string& path) {
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write " + path + ": " + cairo_status_to_string(status));
+void Check(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS) throw CairoFailure(status);
+}
+
+void Draw(cairo_surface_t* surface, const PictureSubject& subject, PictureSize size) {
+  const Context cr = UsableContext(cairo_create(surface));
+  DrawPicture(cr.get(), subject, size);
+  Check(cairo_status(cr.get()));
 }
 
 }  // namespace
@@ -271,35 +276,28 @@ void Check(cairo_status_t status, const std::string& path) {
 bool PicturesAvailable() { return true; }
 
 void WriteMapPng(const PictureSubject& subject, PictureSize size, const std::string& path) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
-  cairo_t* cr = cairo_create(surface);
-  DrawPicture(cr, subject, size);
-  const cairo_status_t drawn = cairo_status(cr);
-  cairo_destroy(cr);
-  const cairo_status_t written =
-      drawn == CAIRO_STATUS_SUCCESS ? cairo_surface_write_to_png(surface, path.c_str()) : drawn;
-  cairo_surface_destroy(surface);
-  Check(written, path);
+  try {
+    const Surface surface =
+        UsableSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
+    Draw(surface.get(), subject, size);
+    Check(cairo_surface_write_to_png(surface.get(), path.c_str()));
+  } catch (const CairoFailure& failure) {
+    throw std::runtime_error("cannot write " + path + ": " + failure.what());
+  }
 }
 
 void WriteMapSvg(const PictureSubject& subject, PictureSize size, const std::string& path) {
-  cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), size.width, size.height);
-  const cairo_status_t opened = cairo_surface_status(surface);
-  if (opened != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    Check(opened, path);
+  try {
+    const Surface surface =
+        UsableSurface(cairo_svg_surface_create(path.c_str(), size.width, size.height));
+    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
+    Draw(surface.get(), subject, size);
+    // The file is written out as the surface is finished.
+    cairo_surface_finish(surface.get());
+    Check(cairo_surface_status(surface.get()));
+  } catch (const CairoFailure& failure) {
+    throw std::runtime_error("cannot write " + path + ": " + failure.what());
   }
-  cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
-  cairo_t* cr = cairo_create(surface);
-  DrawPicture(cr, subject, size);
-  const cairo_status_t drawn = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const cairo_status_t written =
-      drawn == CAIRO_STATUS_SUCCESS ? cairo_surface_status(surface) : drawn;
-  cairo_surface_destroy(surface);
-  Check(written, path);
 }
 
 }  // namespace varn::batch

@@ -77,6 +77,7 @@ int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
     grid = DefaultGrid(design);
     if (options.x) grid.x = *options.x;
     if (options.z) grid.z = *options.z;
+    CheckGridPointCount(grid);
   } catch (const std::exception& problem) {
     err << "varn-batch map: " << problem.what() << '\n';
     return kUsageOrFileError;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 namespace varn::batch {
 namespace {
@@ -22,7 +23,12 @@ ProgressBar::ProgressBar(std::string unit, std::size_t total)
 ProgressBar::ProgressBar(std::string unit, std::size_t total, int fd,
                          std::chrono::milliseconds delay)
     : unit_(std::move(unit)), total_(total), fd_(fd) {
-  if (fd_ >= 0) watcher_ = std::thread([this, delay] { Watch(delay); });
+  if (fd_ < 0) return;
+  try {
+    watcher_ = std::thread([this, delay] { Watch(delay); });
+  } catch (const std::system_error&) {
+    fd_ = -1;  // a process at its limit of threads goes on without the bar
+  }
 }
 
 ProgressBar::~ProgressBar() {

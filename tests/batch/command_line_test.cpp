@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,20 @@ TEST(BatchCommandLine, UsageAndFileErrorsAndTheirExitCodes) {
        "cannot open /nonexistent/design.csv"},
       {{"map", "--x"}, "", kUsageOrFileError, "--x needs a value"},
       {{"map", "--point"}, "", kUsageOrFileError, "map: unknown argument --point"},
+      // A design that cannot be computed makes no map, so a grid that passes
+      // is seen to pass without a million points being computed.
+      {{"map", "--D", "0", "--x", "0:1:1000", "--z", "0:1:1000"},
+       "",
+       kSomeNotOk,
+       "the design cannot be computed"},
+      {{"map", "--D", "0", "--x", "0:1:10000", "--z", "0:1:100"},
+       "",
+       kSomeNotOk,
+       "the design cannot be computed"},
+      {{"map", "--D", "0", "--x", "0:1:1000", "--z", "0:1:1001"},
+       "",
+       kUsageOrFileError,
+       "a grid of 1000 x 1001 points is more than 1000000 points in all"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -73,6 +89,22 @@ TEST(BatchCommandLine, UsageAndFileErrorsAndTheirExitCodes) {
     else
       EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
   }
+}
+
+// Output that fails by throwing, as a stream set to throw does.
+class RefusingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(BatchCommandLine, AFailureBeyondUsageEndsWithAMessageAndExitCode2) {
+  std::istringstream in("R1\n0.01\n");
+  RefusingBuffer refusing;
+  std::ostream out(&refusing);
+  out.exceptions(std::ios::badbit);
+  std::ostringstream err;
+  EXPECT_EQ(RunCommandLine({}, in, out, err), kUsageOrFileError);
+  EXPECT_TRUE(err.str().starts_with("varn-batch: stopped: ")) << err.str();
 }
 
 TEST(BatchCommandLine, HelpShowsTheUsage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,8 @@
 
 #ifdef VARN_TEST_HAS_CAIRO
 #include <cairo.h>
+
+#include "batch/cairo_handles.h"
 #endif
 
 namespace varn::batch {
@@ -176,6 +179,19 @@ TEST(BatchFieldMap, TheDefaultGridSurroundsTheWindingWithEqualSteps) {
   EXPECT_EQ(grid.z.last.bits(), Real32(0.035f).bits());
   EXPECT_EQ(grid.z.count, 71u);
   EXPECT_EQ(grid.x.At(40).bits(), Real32(0.0f).bits());  // the axis is on the grid
+
+  // Radii near the top of the 32-bit range: x would reach 6e38, and stays
+  // within the range instead.
+  DesignState huge = defaults;
+  huge.R1 = Real32(1e38f);
+  huge.R2 = Real32(3e38f);
+  const Grid huge_grid = DefaultGrid(huge);
+  EXPECT_EQ(huge_grid.x.first.bits(), Real32(-FLT_MAX).bits());
+  EXPECT_EQ(huge_grid.x.last.bits(), Real32(FLT_MAX).bits());
+  EXPECT_EQ(huge_grid.x.count, 81u);
+  EXPECT_EQ(huge_grid.z.last.bits(), Real32(3e38f).bits());
+  EXPECT_EQ(huge_grid.z.count, 41u);
+  EXPECT_EQ(huge_grid.x.At(80).bits(), Real32(FLT_MAX).bits());
 }
 
 std::string FileText(const std::filesystem::path& path) {
@@ -228,6 +244,32 @@ TEST(BatchFieldMap, WritesPngAndSvgOfTheRequestedSize) {
   EXPECT_TRUE(svg_text.ends_with("</svg>\n"));
   std::filesystem::remove_all(dir);
 }
+
+TEST(BatchFieldMap, APictureThatCannotBeWrittenIsAFileError) {
+  for (const std::string option : {"--png", "--svg"}) {
+    SCOPED_TRACE(option);
+    const ToolRun run = RunTool({"map", "--x", "-0.01:0.01:3", "--z", "-0.01:0.01:3", option,
+                                 "/nonexistent/map", "--csv", "/dev/null"});
+    EXPECT_EQ(run.exit_code, kUsageOrFileError);
+    EXPECT_TRUE(run.err.starts_with("varn-batch map: cannot write /nonexistent/map: ")) << run.err;
+  }
+}
+
+#ifdef VARN_TEST_HAS_CAIRO
+TEST(BatchFieldMap, CairoObjectsInAnErrorStateAreRefused) {
+  // Wider than cairo can make an image: it hands back a surface without
+  // pixels, and a context on that surface shares its error.
+  cairo_surface_t* too_wide = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40000, 10);
+  try {
+    UsableSurface(cairo_surface_reference(too_wide));
+    ADD_FAILURE() << "the surface was taken";
+  } catch (const CairoFailure& failure) {
+    EXPECT_EQ(failure.status(), CAIRO_STATUS_INVALID_SIZE);
+  }
+  EXPECT_THROW(UsableContext(cairo_create(too_wide)), CairoFailure);
+  cairo_surface_destroy(too_wide);
+}
+#endif
 
 }  // namespace
 }  // namespace varn::batch

@@ -1,0 +1,46 @@
+// varn-batch at the limits the system sets a process.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/batch/subprocess.h"
+
+// Each thread's stack would take 1 TiB: more than the system commits to one
+// mapping unless it is set to commit anything, and 200 of them more than a
+// process's address space holds, so the threads asked for cannot start. A
+// limit on the address space makes sure not one of them starts, except under
+// the address sanitizer, which reserves far more than that for itself.
+#if defined(__SANITIZE_ADDRESS__)
+#define VARN_TEST_LIMITS "ulimit -s 1073741824"
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARN_TEST_LIMITS "ulimit -s 1073741824"
+#endif
+#endif
+#ifndef VARN_TEST_LIMITS
+#define VARN_TEST_LIMITS "ulimit -s 1073741824 && ulimit -v 400000"
+#endif
+
+namespace varn::batch {
+namespace {
+
+using testing::BuiltProgram;
+using testing::ProgramRun;
+using testing::RunProgram;
+
+TEST(BatchProcessLimits, ABatchWhoseThreadsCannotStartIsComputedOnTheCallersThread) {
+  std::string input = "R1,R2,H\n";
+  for (int i = 0; i < 200; ++i) input += "0.01,0.02," + std::to_string(0.005 + 0.0005 * i) + "\n";
+  const ProgramRun unlimited = RunProgram({BuiltProgram("varn-batch"), "--threads", "1"}, input);
+  ASSERT_EQ(unlimited.exit_code, 0) << unlimited.err;
+
+  const ProgramRun limited = RunProgram({"/bin/sh", "-c", VARN_TEST_LIMITS " && exec \"$0\" \"$@\"",
+                                         BuiltProgram("varn-batch"), "--threads", "200"},
+                                        input);
+  EXPECT_EQ(limited.exit_code, 0) << limited.err;
+  EXPECT_EQ(limited.err, "");
+  EXPECT_EQ(limited.out, unlimited.out);
+}
+
+}  // namespace
+}  // namespace varn::batch
