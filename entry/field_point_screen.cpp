@@ -8,17 +8,11 @@ namespace {
 constexpr std::string_view kRadialPrompt = " Радиальная координата, x (M) =  ";
 constexpr std::string_view kAxialPrompt = " Аксиальная координата, z (M) =  ";
 
-// The first prompt stands in row 2.
-constexpr int kLinesAbovePrompts = 1;
-
 }  // namespace
 
 void EnterFieldPoint(Console& console, LineInput& line, DesignState& state) {
   FaultScope scope(FaultSite::kEnterFieldPoint);
-  console.ClrScr();
-  WriteEmptyLines(console, kLinesAbovePrompts);
-  AskNumber(console, line, kRadialPrompt, state.x);
-  AskNumber(console, line, kAxialPrompt, state.z);
+  AskTwoNumbers(console, line, {kRadialPrompt, state.x}, {kAxialPrompt, state.z});
 }
 
 }  // namespace varn

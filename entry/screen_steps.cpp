@@ -17,4 +17,11 @@ void AskNumber(Console& console, LineInput& line, std::string_view prompt_utf8, 
   ReadNumber(console, line, field);
 }
 
+void AskTwoNumbers(Console& console, LineInput& line, Question first, Question second) {
+  console.ClrScr();
+  WriteEmptyLines(console, 1);
+  AskNumber(console, line, first.prompt_utf8, first.field);
+  AskNumber(console, line, second.prompt_utf8, second.field);
+}
+
 }  // namespace varn

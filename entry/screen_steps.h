@@ -15,4 +15,13 @@ void WriteEmptyLines(Console& console, int count);
 // into `field`.
 void AskNumber(Console& console, LineInput& line, std::string_view prompt_utf8, Real32& field);
 
+// One question of a two-value screen: its prompt and the field it fills.
+struct Question {
+  std::string_view prompt_utf8;
+  Real32& field;
+};
+// The pattern of the supply and field-point screens: the screen cleared, row
+// 1 left empty, the two values asked in turn, and back to the menu at once.
+void AskTwoNumbers(Console& console, LineInput& line, Question first, Question second);
+
 }  // namespace varn
