@@ -41,7 +41,7 @@ struct InProcessRun {
 InProcessRun RunProgram(const std::string& keys, const std::string& printer_path);
 
 struct ProcessRun {
-  int exit_code = -1;  // the signal's number negated when killed by one
+  int exit_code = -1;  // 128 plus the signal's number when killed by one
   std::string transcript;
   std::vector<Page> pages() const;
 };

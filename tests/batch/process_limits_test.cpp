@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/batch/subprocess.h"
+#include "tests/support/process.h"
 
 // Each thread's stack would take 1 TiB: more than the system commits to one
 // mapping unless it is set to commit anything, and 200 of them more than a
@@ -24,9 +24,9 @@
 namespace varn::batch {
 namespace {
 
-using testing::BuiltProgram;
-using testing::ProgramRun;
-using testing::RunProgram;
+using varn::subprocess::BuiltProgram;
+using varn::subprocess::ProgramRun;
+using varn::subprocess::RunProgram;
 
 TEST(BatchProcessLimits, ABatchWhoseThreadsCannotStartIsComputedOnTheCallersThread) {
   std::string input = "R1,R2,H\n";

@@ -11,14 +11,14 @@
 
 #include "arith/real.h"
 #include "report/format_real.h"
-#include "tests/batch/subprocess.h"
+#include "tests/support/process.h"
 
 namespace varn::batch {
 namespace {
 
-using testing::BuiltProgram;
-using testing::ProgramRun;
-using testing::RunProgram;
+using varn::subprocess::BuiltProgram;
+using varn::subprocess::ProgramRun;
+using varn::subprocess::RunProgram;
 
 // The inputs as typed, in the batch's column order.
 struct TypedDesign {

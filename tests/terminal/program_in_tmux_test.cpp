@@ -2,14 +2,14 @@
 // the emulator's screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/process.h"
 #include "tests/terminal/tmux_session.h"
 
 namespace varn {
@@ -187,24 +187,7 @@ TEST_F(ProgramInTmux, KeyLeavingTheReportIsTheMenusSelection) {
 
 // The pages that the headless program writes for the same keys.
 std::vector<Rows> HeadlessPages(const std::string& keys) {
-  const std::string command = "printf '" + keys + "' | " + BuildDir() + "/varn";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string transcript;
-  char buffer[4096];
-  std::size_t count;
-  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) transcript.append(buffer, count);
-  pclose(pipe);
-  std::vector<Rows> pages(1);
-  std::istringstream in(transcript);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line == "\f") {
-      pages.emplace_back();
-    } else {
-      pages.back().push_back(line);
-    }
-  }
-  return pages;
+  return subprocess::TranscriptPages(subprocess::RunProgram({Program()}, keys).out);
 }
 
 TEST_F(ProgramInTmux, GeometryTypedWithEditingKeysChangesTheReport) {
@@ -236,7 +219,7 @@ TEST_F(ProgramInTmux, GeometryTypedWithEditingKeysChangesTheReport) {
   EXPECT_NE(report[7], kDefaultReport[7]) << "the turns did not change";
 
   // Exactly the report that the same keys give without a terminal.
-  const std::vector<Rows> pages = HeadlessPages("V0.01\\r0.03\\r0.05 0.001 0.6\\rM");
+  const std::vector<Rows> pages = HeadlessPages("V0.01\r0.03\r0.05 0.001 0.6\rM");
   bool found = false;
   for (const Rows& page : pages) {
     if (page.size() > 22 && page[22] == kDefaultReport[22]) {

@@ -1,4 +1,4 @@
-#include "tests/batch/subprocess.h"
+#include "tests/support/process.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,12 +7,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 extern char** environ;
 
-namespace varn::batch::testing {
+namespace varn::subprocess {
 namespace {
 
 std::string ReadAll(int fd) {
@@ -41,7 +43,8 @@ void WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input) {
+ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input,
+                      const ProgramOptions& options) {
   // A program may end without reading all of its input.
   std::signal(SIGPIPE, SIG_IGN);
   int in_pipe[2];
@@ -56,12 +59,20 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& i
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
   for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]})
     posix_spawn_file_actions_addclose(&actions, fd);
+  if (!options.work_dir.empty())
+    posix_spawn_file_actions_addchdir_np(&actions, options.work_dir.c_str());
 
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);
+  std::vector<char*> envp;
+  if (options.environment) {
+    for (const std::string& entry : *options.environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+  }
+  const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(),
+                                  options.environment ? envp.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   close(in_pipe[0]);
   close(out_pipe[1]);
@@ -86,10 +97,35 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& i
   return run;
 }
 
+std::vector<std::string> EnvironmentWith(const std::string& name,
+                                         const std::optional<std::string>& value) {
+  const std::string prefix = name + "=";
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::strncmp(*entry, prefix.c_str(), prefix.size()) != 0) environment.emplace_back(*entry);
+  }
+  if (value) environment.push_back(prefix + *value);
+  return environment;
+}
+
 std::string BuiltProgram(const std::string& name) {
   const char* build = std::getenv("VARN_BUILD_DIR");
   if (build == nullptr) throw std::runtime_error("VARN_BUILD_DIR is not set");
   return std::string(build) + "/" + name;
 }
 
-}  // namespace varn::batch::testing
+std::vector<std::vector<std::string>> TranscriptPages(const std::string& transcript) {
+  std::vector<std::vector<std::string>> pages(1);
+  std::istringstream lines(transcript);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line == "\f") {
+      pages.emplace_back();
+    } else {
+      pages.back().push_back(line);
+    }
+  }
+  return pages;
+}
+
+}  // namespace varn::subprocess
