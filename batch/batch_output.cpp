@@ -1,6 +1,7 @@
 #include "batch/batch_output.h"
 
 #include "batch/report_text.h"
+#include "report/format_real.h"
 
 namespace varn::batch {
 namespace {
@@ -22,12 +23,12 @@ class LineWriter {
   void Number(std::string_view name, const std::optional<Real32>& value) {
     if (format_ == OutputFormat::kCsv) {
       Separate();
-      if (value) line_ += ReportText(*value);
+      if (value) line_ += ScientificText(*value);
       return;
     }
     Name(name);
     if (value)
-      line_ += WithoutSignBlank(ReportText(*value));
+      line_ += WithoutSignBlank(ScientificText(*value));
     else
       line_ += "null";
   }

@@ -1,12 +1,12 @@
 #include "batch/map_csv.h"
 
-#include "batch/report_text.h"
+#include "report/format_real.h"
 
 namespace varn::batch {
 namespace {
 
 void AppendCell(std::string& line, const std::optional<Real32>& value) {
-  if (value) line += ReportText(*value);
+  if (value) line += ScientificText(*value);
   line += ',';
 }
 

@@ -102,4 +102,10 @@ std::string FormatReal(Real32 value, int width, int decimals) {
   return PadLeft(FixedText(negative, exact, fixed_decimals), width);
 }
 
+std::string ScientificText(Real32 value) {
+  constexpr int kWidth = 23;
+  constexpr int kScientificForm = -1;
+  return FormatReal(value, kWidth, kScientificForm);
+}
+
 }  // namespace varn

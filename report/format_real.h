@@ -19,4 +19,8 @@ namespace varn {
 
 std::string FormatReal(Real32 value, int width, int decimals);
 
+// The report's scientific form, FormatReal(value, 23, -1): 15 significant
+// digits, always 23 characters, the first the sign position.
+std::string ScientificText(Real32 value);
+
 }  // namespace varn

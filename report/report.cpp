@@ -15,7 +15,6 @@ namespace {
 std::string Fixed5(Real32 value) { return FormatReal(value, 5, 5); }
 std::string Fixed6(Real32 value) { return FormatReal(value, 6, 6); }
 std::string Fixed3(Real32 value) { return FormatReal(value, 3, 3); }
-std::string Scientific(Real32 value) { return FormatReal(value, 23, -1); }
 
 // One sink's statements: pieces of a line, then its end, after which the
 // pending input/output error is tested.
@@ -69,36 +68,36 @@ void WriteLines(ReportOutput& out, const DesignState& state) {
   out.EndLine();
 
   out.Text(" N      = ");
-  out.Text(Scientific(state.N));
+  out.Text(ScientificText(state.N));
   out.EndLine(Utf8ToCp866("  витков"));
   out.Text(" R      = ");
-  out.Text(Scientific(state.R));
+  out.Text(ScientificText(state.R));
   out.EndLine(ohms);
   out.Text(" L      = ");
-  out.Text(Scientific(state.L));
+  out.Text(ScientificText(state.L));
   out.EndLine(Utf8ToCp866("  Генри"));
   out.Text(" ZL     = ");
-  out.Text(Scientific(state.ZL));
+  out.Text(ScientificText(state.ZL));
   out.EndLine(ohms);
   out.EndLine();
 
   out.Text(" Ed = ");
-  out.Text(Scientific(state.Ed));
+  out.Text(ScientificText(state.Ed));
   out.Text(Utf8ToCp866(" В, частота "));
-  out.Text(Scientific(state.Freq));
+  out.Text(ScientificText(state.Freq));
   out.EndLine(Utf8ToCp866(" Гц :"));
   out.EndLine();
 
   // Each value below is computed only once its label is out, from a fresh
   // current: nothing of the report is kept between lines.
   out.Text(" Id     = ");
-  out.Text(Scientific(RmsCurrent(state)));
+  out.Text(ScientificText(RmsCurrent(state)));
   out.EndLine("  A");
   out.Text(" P      = ");
-  out.Text(Scientific(PowerLoss(state, RmsCurrent(state))));
+  out.Text(ScientificText(PowerLoss(state, RmsCurrent(state))));
   out.EndLine(Utf8ToCp866("  Вт"));
   out.Text(" B0d    = ");
-  out.Text(Scientific(CentreField(state, RmsCurrent(state))));
+  out.Text(ScientificText(CentreField(state, RmsCurrent(state))));
   out.EndLine(tesla);
   out.Text(" x      =  ");
   out.Text(Fixed5(state.x));
@@ -107,10 +106,10 @@ void WriteLines(ReportOutput& out, const DesignState& state) {
   out.Text(Fixed5(state.z));
   out.EndLine(metres);
   out.Text(" Bxd    = ");
-  out.Text(Scientific(FieldRadial(state, state.x, state.z, RmsCurrent(state))));
+  out.Text(ScientificText(FieldRadial(state, state.x, state.z, RmsCurrent(state))));
   out.EndLine(tesla);
   out.Text(" Bzd    = ");
-  out.Text(Scientific(FieldAxial(state, state.x, state.z, RmsCurrent(state))));
+  out.Text(ScientificText(FieldAxial(state, state.x, state.z, RmsCurrent(state))));
   out.EndLine(tesla);
 }
 

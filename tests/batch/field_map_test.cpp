@@ -14,7 +14,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
-#include "batch/report_text.h"
+#include "report/format_real.h"
 #include "physics/circuit.h"
 #include "physics/point_field.h"
 
@@ -102,9 +102,9 @@ TEST(BatchFieldMap, ValuesAreTheFieldRoutinesValuesAtTheGridPoints) {
     SCOPED_TRACE("x " + cells[0] + ", z " + cells[1]);
     const Real32 Bxd = FieldRadial(design.state, x, z, design.Id);
     const Real32 Bzd = FieldAxial(design.state, x, z, design.Id);
-    EXPECT_EQ(cells[2], ReportText(Bxd));
-    EXPECT_EQ(cells[3], ReportText(Bzd));
-    EXPECT_EQ(cells[4], ReportText(Sqrt(Bxd * Bxd + Bzd * Bzd)));
+    EXPECT_EQ(cells[2], ScientificText(Bxd));
+    EXPECT_EQ(cells[3], ScientificText(Bzd));
+    EXPECT_EQ(cells[4], ScientificText(Sqrt(Bxd * Bxd + Bzd * Bzd)));
     EXPECT_EQ(cells[5], "ok");
   }
 
@@ -164,7 +164,7 @@ TEST(BatchFieldMap, TheDesignComesFromAFilesFirstRowThenFromTheOptions) {
   const auto lines = CsvLines(run.out);
   ASSERT_EQ(lines.size(), 5u);
   for (std::size_t i = 1; i < lines.size(); ++i)
-    EXPECT_EQ(lines[i][3], ReportText(FieldAxial(design.state, Stored(lines[i][0]),
+    EXPECT_EQ(lines[i][3], ScientificText(FieldAxial(design.state, Stored(lines[i][0]),
                                                  Stored(lines[i][1]), design.Id)));
 }
 
