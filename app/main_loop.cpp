@@ -1,13 +1,13 @@
 #include "app/main_loop.h"
 
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "app/main_menu.h"
 #include "arith/fault.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "entry/entry_screens.h"
 #include "entry/line_input.h"
-#include "physics/circuit.h"
+#include "physics/compute_design.h"
 #include "report/printer_channel.h"
 #include "report/report.h"
 
@@ -40,8 +40,8 @@ void ComputeWithWaitMessage(Program& program) {
 }
 
 // Runs the action chosen at the menu; false once the user has chosen to leave.
-bool RunChoice(Program& program) {
-  switch (program.state.MenuChoice) {
+bool RunChoice(Program& program, char menu_choice) {
+  switch (menu_choice) {
     case 'S':
       EnterSource(program.console, program.line, program.state);
       return true;
@@ -70,9 +70,8 @@ void StartUpAndRun(Program& program, const std::string& printer_path) {
   program.console.Start();
   OpenPrinterChannel(program.printer, program.console, printer_path);
   LoadDefaults(program.state);
-  do {
-    ShowMainMenu(program.console, program.state);
-  } while (RunChoice(program));
+  while (RunChoice(program, ShowMainMenu(program.console))) {
+  }
   // The menu stays on the screen, the cursor after its prompt.
   program.console.Finish(kExitChoiceCode);
 }

@@ -115,14 +115,11 @@ void Draw(Console& console) {
 
 }  // namespace
 
-void ShowMainMenu(Console& console, DesignState& state) {
+char ShowMainMenu(Console& console) {
   FaultScope scope(FaultSite::kMainMenu);
   Draw(console);
   for (;;) {
-    if (const std::optional<char> choice = MenuChoiceFor(console.ReadKey())) {
-      state.MenuChoice = *choice;
-      return;
-    }
+    if (const std::optional<char> choice = MenuChoiceFor(console.ReadKey())) return *choice;
   }
 }
 

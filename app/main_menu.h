@@ -1,13 +1,13 @@
 #pragma once
 // The main menu: draws the six items on a fresh 80 x 25 screen and reads keys
-// until one of the twelve hot keys comes; its upper-case letter is left in
-// state.MenuChoice. Keys already waiting (typed ahead, or the one that left
-// the screen report) are read first.
-#include "app/design_state.h"
+// until one of the twelve hot keys comes, and returns its upper-case letter
+// (V, S, B, M, P or E). Keys already waiting (typed ahead, or the one that
+// left the screen report) are read first. A break or a pending input/output
+// error ends the program before any choice is made.
 #include "console/console.h"
 
 namespace varn {
 
-void ShowMainMenu(Console& console, DesignState& state);
+char ShowMainMenu(Console& console);
 
 }  // namespace varn

@@ -4,6 +4,7 @@
 
 #include "physics/centre_field.h"
 #include "physics/circuit.h"
+#include "physics/compute_design.h"
 #include "physics/point_field.h"
 
 namespace varn::batch {

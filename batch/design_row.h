@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "batch/input_columns.h"
 #include "batch/row_status.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "batch/grid_axis.h"
 #include "batch/row_status.h"
 

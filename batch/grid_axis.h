@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/design_state.h"
+#include "design/design_state.h"
 
 namespace varn::batch {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/design_state.h"
+#include "design/design_state.h"
 
 namespace varn::batch {
 

@@ -4,7 +4,7 @@
 // the axes in metres.
 #include <string>
 
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "batch/field_map.h"
 #include "batch/picture_size.h"
 

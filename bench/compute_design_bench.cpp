@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "app/design_state.h"
-#include "physics/circuit.h"
+#include "design/design_state.h"
+#include "physics/compute_design.h"
 
 namespace varn {
 namespace {

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "physics/circuit.h"
+#include "physics/compute_design.h"
 #include "physics/point_field.h"
 
 namespace varn {

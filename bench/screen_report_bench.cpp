@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "console/backend.h"
 #include "console/console.h"
-#include "physics/circuit.h"
+#include "physics/compute_design.h"
 #include "report/printer_channel.h"
 #include "report/report.h"
 

@@ -2,7 +2,7 @@
 // The three entry screens of the menu. Each clears the screen, writes its
 // prompts one after another and reads every answer straight into the design
 // state; none shows the current values or lets one be skipped.
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "console/console.h"
 #include "entry/line_input.h"
 

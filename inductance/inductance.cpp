@@ -34,10 +34,9 @@ Real32 TurnCount(Real32 R1, Real32 R2, Real32 H, Real32 D, Real32 LAMBDA) {
   return (((4 * LAMBDA) * (R2 - R1)) * H) / ((kPi * D) * D);
 }
 
-Real32 Inductance(DesignState& state, Real32 R1, Real32 R2, Real32 H, Real32 D, Real32 LAMBDA) {
-  FaultScope scope(FaultSite::kInductance);
-  state.N = TurnCount(R1, R2, H, D, LAMBDA);
-  const RegimeInputs in{ComputeShapeRatios(R1, R2, H), R1, R2, state.N};
+namespace {
+
+Real32 RegimeInductance(const RegimeInputs& in) {
   switch (ChooseRegime(in.ratios)) {
     case Regime::kLong:
       return InductanceLong(in);
@@ -49,6 +48,16 @@ Real32 Inductance(DesignState& state, Real32 R1, Real32 R2, Real32 H, Real32 D, 
       return InductanceWideFlat(in);
   }
   return Ext(0);
+}
+
+}  // namespace
+
+InductanceResult Inductance(Real32 R1, Real32 R2, Real32 H, Real32 D, Real32 LAMBDA) {
+  FaultScope scope(FaultSite::kInductance);
+  InductanceResult result;
+  result.N = TurnCount(R1, R2, H, D, LAMBDA);
+  result.L = RegimeInductance({ComputeShapeRatios(R1, R2, H), R1, R2, result.N});
+  return result;
 }
 
 }  // namespace varn

@@ -1,7 +1,6 @@
 #pragma once
 // The self-inductance of the winding: the turn count, the shape ratios and one
 // of four series formulas chosen by the winding's proportions.
-#include "app/design_state.h"
 #include "arith/real.h"
 #include "inductance/shape_ratios.h"
 
@@ -20,7 +19,16 @@ const char* RegimeName(Regime regime);
 // turns. The circuit quantities use the same expression, so both agree.
 Real32 TurnCount(Real32 R1, Real32 R2, Real32 H, Real32 D, Real32 LAMBDA);
 
-// Stores the turn count into state.N and returns L in henries.
-Real32 Inductance(DesignState& state, Real32 R1, Real32 R2, Real32 H, Real32 D, Real32 LAMBDA);
+// What the inductance routine computes: the turn count it needed on the way,
+// and the inductance.
+struct InductanceResult {
+  Real32 N;  // turns, as TurnCount gives them
+  Real32 L;  // inductance, H
+};
+
+// The turn count, then L in henries from the regime the proportions choose.
+// Faults of the regime formulas (207 for a logarithm of a non-positive value,
+// 200 for a division by zero) propagate as RuntimeError.
+InductanceResult Inductance(Real32 R1, Real32 R2, Real32 H, Real32 D, Real32 LAMBDA);
 
 }  // namespace varn

@@ -1,7 +1,7 @@
 #pragma once
 // Flux density at the centre of the winding, from the closed form for a thick
 // solenoid of uniform current density.
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "arith/real.h"
 
 namespace varn {

@@ -1,13 +1,10 @@
 #pragma once
-// The electrical quantities of the winding: turns, resistance, inductance,
-// reactance, and the current and power that the supply drives through it.
-#include "app/design_state.h"
+// The current and power that the supply drives through the winding, from the
+// circuit quantities that ComputeDesign has stored.
+#include "design/design_state.h"
 #include "arith/real.h"
 
 namespace varn {
-
-// Stores Omega, N, R, L and ZL, in that order, from the inputs of `state`.
-void ComputeDesign(DesignState& state);
 
 // RMS current Id through R and L in series, from Ed, ZL and R as they stand.
 Real32 RmsCurrent(const DesignState& state);

@@ -3,7 +3,7 @@
 // integration of the Biot-Savart law over the winding: 25 x 25 cells, each a
 // circular filament of 30 arcs. The origin is the winding's centre, z runs
 // along the axis, x across it (signed).
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "arith/real.h"
 
 namespace varn {

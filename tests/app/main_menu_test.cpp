@@ -29,8 +29,7 @@ class MainMenuTest : public ::testing::Test {
   std::string Choices(std::size_t count) {
     std::string choices;
     for (std::size_t i = 0; i < count; ++i) {
-      ShowMainMenu(*console_, state_);
-      choices += state_.MenuChoice;
+      choices += ShowMainMenu(*console_);
     }
     return choices;
   }
@@ -38,7 +37,6 @@ class MainMenuTest : public ::testing::Test {
   std::ostringstream transcript_;
   std::unique_ptr<HeadlessBackend> backend_;
   std::unique_ptr<Console> console_;
-  DesignState state_{};
 };
 
 TEST_F(MainMenuTest, DrawsItsLayoutAndColoursOverWhateverWasShown) {
@@ -50,9 +48,7 @@ TEST_F(MainMenuTest, DrawsItsLayoutAndColoursOverWhateverWasShown) {
   console_->GotoXY(1, 4);
   console_->Write("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
 
-  ShowMainMenu(*console_, state_);
-
-  EXPECT_EQ(state_.MenuChoice, 'M');
+  EXPECT_EQ(ShowMainMenu(*console_), 'M');
   const ScreenModel& screen = console_->screen();
   EXPECT_EQ(Rows(screen), MenuPage());
   ExpectMenuColoursAndCursor(screen);
@@ -81,7 +77,7 @@ TEST_P(MenuKeys, SelectOnlyOnTheTwelveLatinLetterCodes) {
   StartWithKeys(GetParam().keys);
   EXPECT_EQ(Choices(GetParam().choices.size()), GetParam().choices);
   try {
-    ShowMainMenu(*console_, state_);
+    ShowMainMenu(*console_);
     ADD_FAILURE() << "a key was left over";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exit_code, kBreakExitCode);
@@ -111,20 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainMenuTest, EndOfInputIsABreakShownAfterThePrompt) {
   StartWithKeys("");
   try {
-    ShowMainMenu(*console_, state_);
+    ShowMainMenu(*console_);
     FAIL() << "the menu returned without a key";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exit_code, kBreakExitCode);
   }
   EXPECT_EQ(Rows(console_->screen())[19], "         Hажмите клавишу с выделенной буквой...^C");
-  EXPECT_EQ(state_.MenuChoice, 0);
 }
 
 TEST_F(MainMenuTest, PendingErrorStopsAtTheBannerBeforeAnyText) {
   StartWithKeys("m");
   console_->SetPendingIoError(3);
   try {
-    ShowMainMenu(*console_, state_);
+    ShowMainMenu(*console_);
     FAIL() << "the menu ignored the pending error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.number(), 3);
@@ -132,7 +127,6 @@ TEST_F(MainMenuTest, PendingErrorStopsAtTheBannerBeforeAnyText) {
     EXPECT_EQ(error.where().offset, static_cast<std::uint16_t>(FaultCheck::kIoError));
   }
   EXPECT_FALSE(console_->screen().ShowsAnything());
-  EXPECT_EQ(state_.MenuChoice, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "batch/command_line.h"
 #include "report/format_real.h"
 #include "physics/circuit.h"
+#include "physics/compute_design.h"
 #include "physics/point_field.h"
 
 #ifdef VARN_TEST_HAS_CAIRO

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "console/console.h"
 #include "console/headless_backend.h"
 #include "entry/line_input.h"

@@ -83,7 +83,6 @@ TEST(EntryScreens, SourceAsksFrequencyThenVoltageAndChangesNothingElse) {
   EXPECT_EQ(session.Row(3), std::string(prompt::kEd) + "220");
 
   const DesignState& got = session.state;
-  EXPECT_EQ(got.MenuChoice, expected.MenuChoice);
   for (const auto field : {&DesignState::N, &DesignState::LAMBDA, &DesignState::R1,
                            &DesignState::R2, &DesignState::H, &DesignState::D, &DesignState::R,
                            &DesignState::L, &DesignState::ZL, &DesignState::Ed,

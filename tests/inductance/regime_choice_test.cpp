@@ -51,12 +51,9 @@ TEST(ChooseRegime, Names) {
   EXPECT_STREQ(RegimeName(Regime::kWideFlat), "wide-flat");
 }
 
-TEST(Inductance, StoresTheTurnCountBitForBit) {
+TEST(Inductance, GivesTheTurnCountBitForBit) {
   const Real32 R1(0.005f), R2(0.05f), H(0.01f), D(0.0005f), LAMBDA(0.6f);
-  DesignState state;
-  state.N = Real32(-1.0f);
-  Inductance(state, R1, R2, H, D, LAMBDA);
-  EXPECT_EQ(state.N.bits(), TurnCount(R1, R2, H, D, LAMBDA).bits());
+  EXPECT_EQ(Inductance(R1, R2, H, D, LAMBDA).N.bits(), TurnCount(R1, R2, H, D, LAMBDA).bits());
 }
 
 TEST(Inductance, DocumentedFaults) {
@@ -77,9 +74,8 @@ TEST(Inductance, DocumentedFaults) {
        FaultCheck::kDivide},
   };
   for (const auto& c : cases) {
-    DesignState state;
     const auto fault = FaultOf([&] {
-      Inductance(state, Real32(c.R1), Real32(c.R2), Real32(c.H), Real32(c.D), Real32(0.6f));
+      Inductance(Real32(c.R1), Real32(c.R2), Real32(c.H), Real32(c.D), Real32(0.6f));
     });
     EXPECT_EQ(fault.number, c.number) << c.what;
     EXPECT_EQ(fault.where.segment, SegmentOf(c.site)) << c.what;

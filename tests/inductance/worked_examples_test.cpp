@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "design/design_state.h"
 #include "digits.h"
 #include "inductance/inductance.h"
 #include "inductance/inductance_flat.h"
@@ -93,15 +94,14 @@ class WorkedExample : public ::testing::TestWithParam<Example> {};
 TEST_P(WorkedExample, FiguresComeOutAtTheReferencePrecision) {
   const Example& e = GetParam();
   const Real32 R1(e.R1), R2(e.R2), H(e.H), D(e.D), LAMBDA(e.LAMBDA);
-  DesignState state;
-  const Real32 L = Inductance(state, R1, R2, H, D, LAMBDA);
+  const auto [N, L] = Inductance(R1, R2, H, D, LAMBDA);
   const ShapeRatios ratios = ComputeShapeRatios(R1, R2, H);
   ASSERT_EQ(ChooseRegime(ratios), e.regime) << RegimeName(ChooseRegime(ratios));
 
-  const RegimeTerms terms = TermsOf(e.regime, RegimeInputs{ratios, R1, R2, state.N});
+  const RegimeTerms terms = TermsOf(e.regime, RegimeInputs{ratios, R1, R2, N});
   EXPECT_EQ(terms.L.bits(), L.bits()) << "the terms are not those of the chosen formula";
 
-  ExpectFigure(state.N, e.N, "N");
+  ExpectFigure(N, e.N, "N");
   ExpectFigure(ratios.Gamma, e.Gamma, "Gamma");
   ExpectFigure(ratios.Kappa, e.Kappa, "Kappa");
   ExpectFigure(ratios.Rho, e.Rho, "Rho");
@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Inductance, WorkedExample, ::testing::ValuesIn(kExample
 TEST(DefaultWinding, InductanceIsBitExact) {
   DesignState state;
   LoadDefaults(state);
-  const Real32 L = Inductance(state, state.R1, state.R2, state.H, state.D, state.LAMBDA);
-  EXPECT_EQ(state.N.f(), 229.18310546875f);
+  const auto [N, L] = Inductance(state.R1, state.R2, state.H, state.D, state.LAMBDA);
+  EXPECT_EQ(N.f(), 229.18310546875f);
   // Fifteen significant digits single out one float: neighbours differ in the
   // eighth.
   EXPECT_EQ(testing::Scientific(L.f(), 15), "8.03295522928238e-04");

@@ -9,9 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/design_state.h"
+#include "design/design_state.h"
 #include "arith/fault.h"
 #include "physics/circuit.h"
+#include "physics/compute_design.h"
 
 namespace varn {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "physics/circuit.h"
+#include "physics/compute_design.h"
 #include "printer_fixture.h"
 
 namespace varn {

@@ -1,13 +1,13 @@
 #pragma once
 // The one record of everything the user enters and everything the system
-// computes. Plain data: any layer may include it. One instance lives for the
-// whole run and is passed by reference.
+// computes. Plain data on top of the arithmetic, below every other layer, so
+// that any of them may include it. One instance lives for the whole run and
+// is passed by reference.
 #include "arith/real.h"
 
 namespace varn {
 
 struct DesignState {
-  char MenuChoice = 0;  // V, S, B, M, P or E; 0 until the first selection
   Real32 N;             // number of turns (fractional)
   Real32 LAMBDA;        // fill factor of the winding cross-section
   Real32 R1;            // inner radius, m
