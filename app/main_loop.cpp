@@ -34,8 +34,7 @@ struct Program {
 void ComputeWithWaitMessage(Program& program) {
   program.console.ClrScr();
   program.console.GotoXY(kWaitColumn, kWaitRow);
-  program.console.Write(Utf8ToCp866("Ждите..."));
-  program.console.CheckIoError(FaultSite::kMainLoop);
+  program.console.WriteStatement(Utf8ToCp866("Ждите..."), FaultSite::kMainLoop);
   ComputeDesign(program.state);
 }
 
@@ -50,11 +49,11 @@ bool RunChoice(Program& program, char menu_choice) {
       return true;
     case 'M':
       ComputeWithWaitMessage(program);
-      WriteReport(ReportSink::Screen, program.state, program.console, program.printer);
+      WriteReport(ReportSink::kScreen, program.state, program.console, program.printer);
       return true;
     case 'P':
       ComputeWithWaitMessage(program);
-      WriteReport(ReportSink::Printer, program.state, program.console, program.printer);
+      WriteReport(ReportSink::kPrinter, program.state, program.console, program.printer);
       return true;
     case 'E':
       return false;
@@ -81,16 +80,8 @@ void StartUpAndRun(Program& program, const std::string& printer_path) {
 int RunMainLoop(Backend& backend, const std::string& printer_path) {
   FaultScope scope(FaultSite::kMainLoop);
   Program program(backend);
-  try {
-    try {
-      StartUpAndRun(program, printer_path);
-      return kExitChoiceCode;
-    } catch (const RuntimeError& error) {
-      program.console.StopWithError(error.number(), error.where());
-    }
-  } catch (const ProgramEnd& end) {
-    return end.exit_code;
-  }
+  return ExitCodeOfStatements(program.console, [&] { StartUpAndRun(program, printer_path); })
+      .value_or(kExitChoiceCode);
 }
 
 }  // namespace varn

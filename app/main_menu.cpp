@@ -12,6 +12,9 @@
 namespace varn {
 namespace {
 
+// Where a pending input/output error of the menu's statements is reported.
+constexpr FaultSite kMenuSite = FaultSite::kMainMenu;
+
 constexpr int kBlack = 0;
 constexpr int kCyan = 3;
 constexpr int kYellow = 14;
@@ -75,48 +78,38 @@ std::optional<char> MenuChoiceFor(std::uint8_t key) {
   }
 }
 
-void WriteStatement(Console& console, std::string_view cp866) {
-  console.Write(cp866);
-  console.CheckIoError(FaultSite::kMainMenu);
-}
-
-void WriteLnStatement(Console& console, std::string_view cp866 = {}) {
-  console.WriteLn(cp866);
-  console.CheckIoError(FaultSite::kMainMenu);
-}
-
 void DrawItem(Console& console, const MenuItem& item) {
   console.TextBackground(kCyan);
   console.TextColor(kYellow);
-  WriteStatement(console, item.hot_part);
+  console.WriteStatement(item.hot_part, kMenuSite);
   console.TextColor(kWhite);
-  WriteStatement(console, item.rest);
+  console.WriteStatement(item.rest, kMenuSite);
   console.TextBackground(kBlack);
-  WriteStatement(console, std::string(kLabelGap) + Utf8ToCp866(item.description));
+  console.WriteStatement(std::string(kLabelGap) + Utf8ToCp866(item.description), kMenuSite);
 }
 
 void Draw(Console& console) {
   console.ClrScr();
   console.TextMode();
   console.NormVideo();
-  WriteLnStatement(console, Banner());
-  WriteLnStatement(console);
-  WriteLnStatement(console);
+  console.WriteLnStatement(Banner(), kMenuSite);
+  console.WriteLnStatement(kMenuSite);
+  console.WriteLnStatement(kMenuSite);
   for (std::size_t i = 0; i < kItems.size(); ++i) {
     DrawItem(console, kItems[i]);
     if (i + 1 < kItems.size()) {
-      WriteLnStatement(console);
-      WriteLnStatement(console);
+      console.WriteLnStatement(kMenuSite);
+      console.WriteLnStatement(kMenuSite);
     }
   }
   console.GotoXY(kPromptColumn, kPromptRow);
-  WriteStatement(console, std::string(kPromptLatinH) + Utf8ToCp866(kPromptRest));
+  console.WriteStatement(std::string(kPromptLatinH) + Utf8ToCp866(kPromptRest), kMenuSite);
 }
 
 }  // namespace
 
 char ShowMainMenu(Console& console) {
-  FaultScope scope(FaultSite::kMainMenu);
+  FaultScope scope(kMenuSite);
   Draw(console);
   for (;;) {
     if (const std::optional<char> choice = MenuChoiceFor(console.ReadKey())) return *choice;

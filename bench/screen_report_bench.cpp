@@ -37,7 +37,7 @@ void BM_ScreenReport(benchmark::State& bench) {
   LoadDefaults(state);
   for (auto _ : bench) {
     ComputeDesign(state);
-    WriteReport(ReportSink::Screen, state, console, printer);
+    WriteReport(ReportSink::kScreen, state, console, printer);
     benchmark::DoNotOptimize(console.screen().At(1, 21));
   }
 }

@@ -74,6 +74,16 @@ void Console::CheckIoError(FaultSite site) {
                                                       static_cast<std::uint16_t>(FaultCheck::kIoError)});
 }
 
+void Console::WriteStatement(std::string_view cp866, FaultSite site) {
+  Write(cp866);
+  CheckIoError(site);
+}
+
+void Console::WriteLnStatement(std::string_view cp866, FaultSite site) {
+  WriteLn(cp866);
+  CheckIoError(site);
+}
+
 void Console::StopWithError(int number, FaultLocation where) {
   // The screen model is always up to date; showing it is all that is pending.
   backend_.Refresh(screen_);

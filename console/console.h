@@ -9,6 +9,7 @@
 // do nothing; CheckIoError, called at the end of every read or write
 // statement, then stops the program with that number.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,12 @@ class Console {
   // stop is performed at the top of the program like that of any other fault
   // (which then calls StopWithError). Without one it does nothing.
   void CheckIoError(FaultSite site);
+  // Whole output statements: the text as Write or WriteLn writes it, then the
+  // statement's end, CheckIoError(site). Every write statement of the menu,
+  // the entry screens and the screen report is one of these.
+  void WriteStatement(std::string_view cp866, FaultSite site);
+  void WriteLnStatement(std::string_view cp866, FaultSite site);
+  void WriteLnStatement(FaultSite site) { WriteLnStatement({}, site); }
   // The failure stop: pending screen output written out, then
   // "Runtime error NNN at SSSS:OOOO." and CR LF at the cursor (even while an
   // input/output error is pending, and without a break check), then the
@@ -87,5 +94,32 @@ class Console {
 
 // "Runtime error 207 at 0034:0003." plus CR LF, as the failure stop writes it.
 std::string RuntimeErrorMessage(int number, FaultLocation where);
+
+// The exit code with which `statements` end the program (a ProgramEnd they
+// throw), or nullopt when they return without ending it.
+template <class Statements>
+std::optional<int> ExitCodeOfProgramEnd(Statements&& statements) {
+  try {
+    statements();
+    return std::nullopt;
+  } catch (const ProgramEnd& end) {
+    return end.exit_code;
+  }
+}
+
+// Runs `statements` as the top of the program does: a run-time error they
+// raise becomes the failure stop on `console`, and whichever way they end the
+// program gives the exit code. nullopt when they return without ending it.
+// The program and the test fixtures stop through this one path.
+template <class Statements>
+std::optional<int> ExitCodeOfStatements(Console& console, Statements&& statements) {
+  return ExitCodeOfProgramEnd([&] {
+    try {
+      statements();
+    } catch (const RuntimeError& error) {
+      console.StopWithError(error.number(), error.where());
+    }
+  });
+}
 
 }  // namespace varn

@@ -5,15 +5,11 @@
 namespace varn {
 
 void WriteEmptyLines(Console& console, int count) {
-  for (int i = 0; i < count; ++i) {
-    console.WriteLn();
-    console.CheckIoError(CurrentFaultSite());
-  }
+  for (int i = 0; i < count; ++i) console.WriteLnStatement(CurrentFaultSite());
 }
 
 void AskNumber(Console& console, LineInput& line, std::string_view prompt_utf8, Real32& field) {
-  console.Write(Utf8ToCp866(prompt_utf8));
-  console.CheckIoError(CurrentFaultSite());
+  console.WriteStatement(Utf8ToCp866(prompt_utf8), CurrentFaultSite());
   ReadNumber(console, line, field);
 }
 

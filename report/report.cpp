@@ -24,18 +24,19 @@ class ReportOutput {
       : sink_(sink), console_(console), printer_(printer) {}
 
   void Text(std::string_view bytes) {
-    if (sink_ == ReportSink::Screen)
+    if (sink_ == ReportSink::kScreen)
       console_.Write(bytes);
     else
       printer_.Write(bytes);
   }
 
   void EndLine(std::string_view bytes = {}) {
-    if (sink_ == ReportSink::Screen)
-      console_.WriteLn(bytes);
-    else
+    if (sink_ == ReportSink::kScreen) {
+      console_.WriteLnStatement(bytes, FaultSite::kWriteReport);
+    } else {
       printer_.WriteLn(bytes);
-    console_.CheckIoError(FaultSite::kWriteReport);
+      console_.CheckIoError(FaultSite::kWriteReport);
+    }
   }
 
  private:
@@ -119,9 +120,9 @@ void WriteReport(ReportSink sink, const DesignState& state, Console& console,
                  PrinterChannel& printer) {
   FaultScope scope(FaultSite::kWriteReport);
   ReportOutput out(sink, console, printer);
-  if (sink == ReportSink::Screen) console.ClrScr();
+  if (sink == ReportSink::kScreen) console.ClrScr();
   WriteLines(out, state);
-  if (sink == ReportSink::Printer) return;
+  if (sink == ReportSink::kPrinter) return;
 
   // The prompt starts with a Latin H.
   out.EndLine();

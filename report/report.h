@@ -15,7 +15,7 @@
 
 namespace varn {
 
-enum class ReportSink { Screen, Printer };
+enum class ReportSink { kScreen, kPrinter };
 
 // Precondition: ComputeDesign has just run on the current inputs.
 void WriteReport(ReportSink sink, const DesignState& state, Console& console,

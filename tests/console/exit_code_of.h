@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "console/console.h"
 
 namespace varn {
@@ -8,11 +10,7 @@ namespace varn {
 // Runs `action`, which must end the program, and gives its exit code.
 template <class Action>
 int ExitCodeOf(Action action) {
-  try {
-    action();
-  } catch (const ProgramEnd& end) {
-    return end.exit_code;
-  }
+  if (const std::optional<int> code = ExitCodeOfProgramEnd(action)) return *code;
   ADD_FAILURE() << "the program did not end";
   return -1;
 }

@@ -15,16 +15,7 @@ EntrySession::EntrySession(std::string keys)
 }
 
 std::optional<int> EntrySession::Perform(const std::function<void()>& action) {
-  try {
-    try {
-      action();
-      return std::nullopt;
-    } catch (const RuntimeError& error) {
-      console.StopWithError(error.number(), error.where());
-    }
-  } catch (const ProgramEnd& end) {
-    return end.exit_code;
-  }
+  return ExitCodeOfStatements(console, action);
 }
 
 std::optional<int> EntrySession::EnterGeometry() {

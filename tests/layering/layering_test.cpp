@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -79,9 +78,7 @@ TEST(Layering, RuleOnSmallCases) {
 }
 
 TEST(Layering, NoFileIncludesAHeaderOfAHigherLayer) {
-  const char* source_dir = std::getenv("VARN_SOURCE_DIR");
-  ASSERT_NE(source_dir, nullptr) << "VARN_SOURCE_DIR names the tree to read";
-  const fs::path root(source_dir);
+  const fs::path root(VARN_TREE_ROOT);
   std::size_t files_read = 0;
   for (const std::string_view layer : kLayers) {
     const fs::path folder = root / layer;

@@ -96,7 +96,7 @@ TEST_F(ReportTest, DefaultsOnTheScreenFillRowsOneToTwentyThree) {
   HeadlessBackend backend{std::string("E"), transcript_};
   Console console{backend};
   ComputeDesign(state_);
-  WriteReport(ReportSink::Screen, state_, console, printer_);
+  WriteReport(ReportSink::kScreen, state_, console, printer_);
 
   const std::vector<std::string>& lines = DefaultReportLines();
   for (int row = 1; row <= 21; ++row)
@@ -113,13 +113,13 @@ TEST_F(ReportTest, DefaultsOnTheScreenFillRowsOneToTwentyThree) {
 }
 
 TEST_F(ReportTest, DefaultsOnThePrinterAreTwentyOneLinesOneWriteEach) {
-  Report(ReportSink::Printer);
+  Report(ReportSink::kPrinter);
   EXPECT_EQ(Printed(), AsPrinted(DefaultReportLines(), 21));
   EXPECT_EQ(device_writes_, 21);
   EXPECT_FALSE(console_.screen().ShowsAnything());
 
   // A second report follows the first with nothing between them.
-  Report(ReportSink::Printer);
+  Report(ReportSink::kPrinter);
   EXPECT_EQ(Printed(), AsPrinted(DefaultReportLines(), 21) + AsPrinted(DefaultReportLines(), 21));
   EXPECT_EQ(device_writes_, 42);
 }
@@ -132,7 +132,7 @@ TEST_F(ReportTest, FaultInALineShowsItsLabelButNeverPrintsIt) {
   ComputeDesign(state_);
 
   try {
-    WriteReport(ReportSink::Screen, state_, console_, printer_);
+    WriteReport(ReportSink::kScreen, state_, console_, printer_);
     FAIL() << "the report did not stop";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.number(), kDivisionByZero);
@@ -141,7 +141,7 @@ TEST_F(ReportTest, FaultInALineShowsItsLabelButNeverPrintsIt) {
   EXPECT_EQ(console_.screen().column(), 11);
   EXPECT_EQ(console_.screen().row(), 17);
 
-  EXPECT_THROW(WriteReport(ReportSink::Printer, state_, console_, printer_), RuntimeError);
+  EXPECT_THROW(WriteReport(ReportSink::kPrinter, state_, console_, printer_), RuntimeError);
   const std::string printed = Printed();
   std::vector<std::string> printed_lines;
   for (std::size_t start = 0, end; (end = printed.find("\r\n", start)) != std::string::npos;
@@ -159,7 +159,7 @@ TEST_F(ReportTest, PrinterErrorStopsAtTheEndOfTheFirstLine) {
   full.Open(console_, "/dev/full");
   ComputeDesign(state_);
   try {
-    WriteReport(ReportSink::Printer, state_, console_, full);
+    WriteReport(ReportSink::kPrinter, state_, console_, full);
     FAIL() << "the report did not stop";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.number(), 159);
@@ -178,7 +178,7 @@ TEST_F(ReportTest, FieldPointLinesShowTheStoredFloat) {
     Console console{backend};
     state_.x = Real32(c.x);
     ComputeDesign(state_);
-    WriteReport(ReportSink::Screen, state_, console, printer_);
+    WriteReport(ReportSink::kScreen, state_, console, printer_);
     EXPECT_EQ(console.screen().RowText(18), c.line);
   }
 }
