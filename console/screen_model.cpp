@@ -3,12 +3,9 @@
 #include <stdexcept>
 
 #include "console/control_codes.h"
+
 namespace varn {
 namespace {
-
-
-// Byte 0 shows as a blank on a PC screen, like the space itself.
-bool IsBlank(std::uint8_t ch) { return ch == ' ' || ch == 0; }
 
 void CheckPosition(int column, int row) {
   if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) {
@@ -38,11 +35,11 @@ void ScreenModel::GotoXY(int column, int row) {
 }
 
 void ScreenModel::SetForeground(int colour) {
-  attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (colour & 0x0F));
+  attr_ = WithForeground(attr_, colour);
 }
 
 void ScreenModel::SetBackground(int colour) {
-  attr_ = static_cast<std::uint8_t>((attr_ & 0x0F) | ((colour & 0x07) << 4));
+  attr_ = WithBackground(attr_, colour);
 }
 
 void ScreenModel::NormalColours() { attr_ = normal_attr_; }

@@ -11,6 +11,29 @@ namespace varn {
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
 
+// A colour attribute: the foreground (0 to 15) in the low nibble, the
+// background (0 to 7) in bits 4 to 6. Bit 7 is never set: setting one field
+// clears it.
+inline constexpr std::uint8_t kForegroundBits = 0x0F;
+inline constexpr std::uint8_t kBackgroundBits = 0x70;
+inline constexpr int kBackgroundShift = 4;
+
+constexpr int ForegroundOf(std::uint8_t attribute) { return attribute & kForegroundBits; }
+constexpr int BackgroundOf(std::uint8_t attribute) {
+  return (attribute & kBackgroundBits) >> kBackgroundShift;
+}
+constexpr std::uint8_t WithForeground(std::uint8_t attribute, int colour) {
+  return static_cast<std::uint8_t>((attribute & kBackgroundBits) | (colour & kForegroundBits));
+}
+constexpr std::uint8_t WithBackground(std::uint8_t attribute, int colour) {
+  return static_cast<std::uint8_t>((attribute & kForegroundBits) |
+                                   ((colour << kBackgroundShift) & kBackgroundBits));
+}
+
+// A cell that shows nothing but its background: a space, or byte 0, which a
+// PC screen shows as one.
+constexpr bool IsBlank(std::uint8_t ch) { return ch == ' ' || ch == 0; }
+
 struct Cell {
   std::uint8_t ch = ' ';
   std::uint8_t attr = 0x07;  // foreground in the low nibble, background in bits 4-6
@@ -37,8 +60,8 @@ class ScreenModel {
   const Cell& At(int column, int row) const;  // from 1
   int column() const { return column_; }
   int row() const { return row_; }
-  int foreground() const { return attr_ & 0x0F; }
-  int background() const { return (attr_ >> 4) & 0x07; }
+  int foreground() const { return ForegroundOf(attr_); }
+  int background() const { return BackgroundOf(attr_); }
   std::uint8_t attribute() const { return attr_; }
   int beeps() const { return beeps_; }
   // True while any cell holds something other than a blank (a space, or byte

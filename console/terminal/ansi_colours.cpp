@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "console/screen_model.h"
+
 namespace varn {
 namespace {
 
@@ -16,9 +18,6 @@ constexpr std::array<int, 8> kAnsiOfPc = {
     7,  // light grey
 };
 
-int Foreground(std::uint8_t attribute) { return attribute & 0x0F; }
-int Background(std::uint8_t attribute) { return (attribute >> 4) & 0x07; }
-
 std::string Sgr(const std::string& parameters) { return "\x1b[" + parameters + "m"; }
 
 }  // namespace
@@ -30,15 +29,15 @@ int ForegroundParameter(int pc) { return (pc >= 8 ? 90 : 30) + AnsiColourOf(pc);
 int BackgroundParameter(int pc) { return 40 + AnsiColourOf(pc); }
 
 std::string FullSgr(std::uint8_t attribute) {
-  return Sgr("0;" + std::to_string(ForegroundParameter(Foreground(attribute))) + ";" +
-             std::to_string(BackgroundParameter(Background(attribute))));
+  return Sgr("0;" + std::to_string(ForegroundParameter(ForegroundOf(attribute))) + ";" +
+             std::to_string(BackgroundParameter(BackgroundOf(attribute))));
 }
 
 std::string SgrChange(std::uint8_t from, std::uint8_t to) {
-  const bool foreground_changes = Foreground(from) != Foreground(to);
-  const bool background_changes = Background(from) != Background(to);
-  const std::string foreground = std::to_string(ForegroundParameter(Foreground(to)));
-  const std::string background = std::to_string(BackgroundParameter(Background(to)));
+  const bool foreground_changes = ForegroundOf(from) != ForegroundOf(to);
+  const bool background_changes = BackgroundOf(from) != BackgroundOf(to);
+  const std::string foreground = std::to_string(ForegroundParameter(ForegroundOf(to)));
+  const std::string background = std::to_string(BackgroundParameter(BackgroundOf(to)));
   if (foreground_changes && background_changes) return Sgr(foreground + ";" + background);
   if (foreground_changes) return Sgr(foreground);
   if (background_changes) return Sgr(background);

@@ -26,11 +26,6 @@ const std::string& GlyphOf(std::uint8_t byte) {
   return glyphs[byte];
 }
 
-// Byte 0 shows as a blank too.
-bool IsBlank(std::uint8_t byte) { return byte == ' ' || byte == 0; }
-
-int BackgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 0x07; }
-
 bool LooksSame(const Cell& shown, const Cell& next, bool under_cursor) {
   if (IsBlank(shown.ch) && IsBlank(next.ch)) {
     return under_cursor ? shown.attr == next.attr
@@ -106,7 +101,7 @@ void ScreenRenderer::Put(const Frame& next, int column, int row, std::string& ou
   } else {
     // A blank keeps whatever foreground is in force.
     if (IsBlank(cell.ch) && !UnderCursor(next, column, row)) {
-      attribute = static_cast<std::uint8_t>((*terminal_attribute_ & 0x0F) | (cell.attr & 0x70));
+      attribute = WithBackground(*terminal_attribute_, BackgroundOf(cell.attr));
     }
     out += SgrChange(*terminal_attribute_, attribute);
   }
