@@ -1,15 +1,11 @@
 #include "inductance/flat_correction.h"
 
-#include "arith/pi.h"
+#include "inductance/inductance_constants.h"
 #include "inductance/power_of.h"
 
 namespace varn {
-namespace {
 
-constexpr long double kPiOverThree = kPi / 3;
-constexpr long double kCorrectionFactor = 6.2831852e-07L;
-
-}  // namespace
+using namespace inductance;
 
 Real32 FlatCorrection(Real32 Gamma, Real32 Rho, Real32 Delta, Real32 N, Real32 R1, Real32 R2) {
   FaultScope scope(FaultSite::kFlatCorrection);

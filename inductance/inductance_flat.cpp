@@ -1,15 +1,11 @@
 #include "inductance/inductance_flat.h"
 
-#include "arith/pi.h"
+#include "inductance/inductance_constants.h"
 #include "inductance/power_of.h"
 
 namespace varn {
-namespace {
 
-constexpr long double kFourPi = 4 * kPi;
-constexpr long double kMainFactor = 5e-08L;
-
-}  // namespace
+using namespace inductance;
 
 RegimeTerms InductanceFlatTerms(const RegimeInputs& in) {
   FaultScope scope(FaultSite::kInductanceFlat);
@@ -21,8 +17,7 @@ RegimeTerms InductanceFlatTerms(const RegimeInputs& in) {
   t.M = ((q * Ln(4 / delta)) - 0.5L + (((43.0L / 288) * delta) * delta)
          + (PowerOf(delta, 4) * (1.0L / 150))) * kFourPi;
   t.C = FlatCorrection(in.ratios.Gamma, in.ratios.Rho, delta, N, in.R1, in.R2);
-  t.T = (((kMainFactor * N) * N) * (in.R1 + in.R2)) * t.M;
-  t.L = t.T - t.C;
+  CompleteTerms(t, kFlatMainFactor, in);
   return t;
 }
 

@@ -1,21 +1,11 @@
 #include "inductance/inductance_long.h"
 
-#include "arith/pi.h"
+#include "inductance/inductance_constants.h"
 #include "inductance/power_of.h"
 
 namespace varn {
-namespace {
 
-constexpr long double kPiSquared = kPi * kPi;
-constexpr long double kEightOverThreePi = 8 / (3 * kPi);
-constexpr long double kTwoOverThreePi = 2 / (3 * kPi);
-constexpr long double kOneOverThirtyPi = 1 / (30 * kPi);
-constexpr long double kOneOverThreeHundredThirtySixPi = 1 / (336 * kPi);
-// mu0 times pi, with mu0 = 4e-7 pi, multiplied out left to right.
-constexpr long double kCorrectionFactor = 4 * 1e-7L * kPi * kPi;
-constexpr long double kMainFactor = 1e-7L;
-
-}  // namespace
+using namespace inductance;
 
 RegimeTerms InductanceLongTerms(const RegimeInputs& in) {
   FaultScope scope(FaultSite::kInductanceLong);
@@ -66,9 +56,8 @@ RegimeTerms InductanceLongTerms(const RegimeInputs& in) {
                       + PowerOf(delta, 4) * s4
                       + PowerOf(delta, 6) * s6;
 
-  t.C = ((((kCorrectionFactor * N) * N) * (in.R1 + in.R2)) / ((8 * gamma) * gamma)) * bracket;
-  t.T = (((kMainFactor * N) * N) * (in.R1 + in.R2)) * t.M;
-  t.L = t.T - t.C;
+  t.C = ((((kLongCorrectionFactor * N) * N) * (in.R1 + in.R2)) / ((8 * gamma) * gamma)) * bracket;
+  CompleteTerms(t, kMainFactor, in);
   return t;
 }
 

@@ -1,17 +1,11 @@
 #include "inductance/inductance_short.h"
 
-#include "arith/pi.h"
+#include "inductance/inductance_constants.h"
 #include "inductance/power_of.h"
 
 namespace varn {
-namespace {
 
-constexpr long double kTwoPi = 2 * kPi;
-constexpr long double kPiOverThree = kPi / 3;
-constexpr long double kCorrectionFactor = 6.2831852e-07L;
-constexpr long double kMainFactor = 1e-7L;
-
-}  // namespace
+using namespace inductance;
 
 RegimeTerms InductanceShortTerms(const RegimeInputs& in) {
   FaultScope scope(FaultSite::kInductanceShort);
@@ -40,8 +34,7 @@ RegimeTerms InductanceShortTerms(const RegimeInputs& in) {
                       - k * Ln(1 / rho);
 
   t.C = (((kCorrectionFactor * N) * N) * (in.R1 + in.R2)) * bracket;
-  t.T = (((kMainFactor * N) * N) * (in.R1 + in.R2)) * t.M;
-  t.L = t.T - t.C;
+  CompleteTerms(t, kMainFactor, in);
   return t;
 }
 

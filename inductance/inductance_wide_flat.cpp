@@ -1,13 +1,11 @@
 #include "inductance/inductance_wide_flat.h"
 
+#include "inductance/inductance_constants.h"
 #include "inductance/power_of.h"
 
 namespace varn {
-namespace {
 
-constexpr long double kMainFactor = 5e-08L;
-
-}  // namespace
+using namespace inductance;
 
 RegimeTerms InductanceWideFlatTerms(const RegimeInputs& in) {
   FaultScope scope(FaultSite::kInductanceWideFlat);
@@ -27,8 +25,7 @@ RegimeTerms InductanceWideFlatTerms(const RegimeInputs& in) {
   RegimeTerms t;
   t.M = (PowerOf(E, 3) / (delta * delta)) * s;
   t.C = FlatCorrection(in.ratios.Gamma, in.ratios.Rho, delta, N, in.R1, in.R2);
-  t.T = (((kMainFactor * N) * N) * (in.R1 + in.R2)) * t.M;
-  t.L = t.T - t.C;
+  CompleteTerms(t, kFlatMainFactor, in);
   return t;
 }
 

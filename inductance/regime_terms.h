@@ -20,4 +20,9 @@ struct RegimeTerms {
   Real32 L;  // inductance, T - C, H
 };
 
+// The tail that the four regimes share, once M and C are stored: the main
+// term T = main_factor N^2 (R1 + R2) M, rounded to 32 bits, then L = T - C.
+// It opens no fault scope: an overflow is reported in the regime's routine.
+void CompleteTerms(RegimeTerms& terms, long double main_factor, const RegimeInputs& in);
+
 }  // namespace varn
