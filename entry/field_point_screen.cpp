@@ -1,4 +1,4 @@
-#include "entry/entry_screens.h"
+#include "entry/field_point_screen.h"
 #include "entry/screen_steps.h"
 
 namespace varn {

@@ -1,4 +1,4 @@
-#include "entry/entry_screens.h"
+#include "entry/geometry_screen.h"
 #include "entry/geometry_rules.h"
 #include "entry/screen_steps.h"
 

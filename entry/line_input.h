@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "arith/real.h"
 #include "console/console.h"
 
 namespace varn {
@@ -33,9 +32,5 @@ class LineInput {
   int read_position_ = 0;
   int end_position_ = 0;  // of the pending line, its line end included
 };
-
-// Reads the next number into `field`. Text that is not a number stops the
-// program with error 106; a number beyond the 32-bit range, with 205.
-void ReadNumber(Console& console, LineInput& line, Real32& field);
 
 }  // namespace varn

@@ -1,6 +1,7 @@
+#include "entry/read_number.h"
+
 #include <optional>
 
-#include "entry/line_input.h"
 #include "entry/number_syntax.h"
 
 namespace varn {

@@ -1,6 +1,7 @@
 #include "entry/screen_steps.h"
 
 #include "console/cp866.h"
+#include "entry/read_number.h"
 
 namespace varn {
 

@@ -1,4 +1,4 @@
-#include "entry/entry_screens.h"
+#include "entry/source_screen.h"
 #include "entry/screen_steps.h"
 
 namespace varn {

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "console/cp866.h"
-#include "entry/entry_screens.h"
+#include "entry/field_point_screen.h"
+#include "entry/geometry_screen.h"
+#include "entry/read_number.h"
+#include "entry/source_screen.h"
 
 namespace varn {
 

@@ -1,0 +1,15 @@
+#pragma once
+// The supply entry screen of the menu. Like every entry screen, it clears the
+// screen, writes its prompts one after another and reads every answer straight
+// into the design state; it neither shows the current values nor lets one be
+// skipped.
+#include "console/console.h"
+#include "design/design_state.h"
+#include "entry/line_input.h"
+
+namespace varn {
+
+// Freq, then Ed.
+void EnterSource(Console& console, LineInput& line, DesignState& state);
+
+}  // namespace varn
