@@ -8,7 +8,7 @@
 #include "tests/app/expected_screens.h"
 #include "tests/app/program_harness.h"
 
-namespace varn::test {
+namespace varn::testing {
 namespace {
 
 class EndToEndTest : public ::testing::Test {
@@ -95,4 +95,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OpenCase>& param_info) { return param_info.param.name; });
 
 }  // namespace
-}  // namespace varn::test
+}  // namespace varn::testing

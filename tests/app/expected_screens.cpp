@@ -7,7 +7,7 @@
 
 #include "app/maker_contacts.h"
 
-namespace varn::test {
+namespace varn::testing {
 namespace {
 
 Page Blank() { return Page(kScreenRows); }
@@ -51,54 +51,6 @@ Page WaitPage() {
   return page;
 }
 
-Page DefaultReportPage() {
-  Page page = Blank();
-  Put(page, 2, " R1     =  0.01000  M");
-  Put(page, 3, " R2     =  0.02000  M");
-  Put(page, 4, " H      =  0.03000  M");
-  Put(page, 5, " D      =  0.001000 M");  // the trailing blank is trimmed
-  Put(page, 6, " LAMBDA =  0.600");
-  Put(page, 8, " N      =  2.29183105468750E+0002  витков");
-  Put(page, 9, " R      =  4.59282875061035E-0001  Ом");
-  Put(page, 10, " L      =  8.03295522928238E-0004  Генри");
-  Put(page, 11, " ZL     =  0.00000000000000E+0000  Ом");
-  Put(page, 13, " Ed =  1.00000000000000E+0000 В, частота  0.00000000000000E+0000 Гц :");
-  Put(page, 15, " Id     =  2.17730736732483E+0000  A");
-  Put(page, 16, " P      =  2.17730736732483E+0000  Вт");
-  Put(page, 17, " B0d    =  1.48447221145034E-0002  T");
-  Put(page, 18, " x      =  0.00000  M");
-  Put(page, 19, " z      =  0.00000  M");
-  Put(page, 20, " Bxd    =  4.16482766243259E-0013  T");
-  Put(page, 21, " Bzd    =  1.48474276065826E-0002  T");
-  Put(page, 23, " Hажмите на любую клавишу...");
-  return page;
-}
-
-std::string DefaultPrintout() {
-  return "\r\n"
-         " R1     =  0.01000  M\r\n"
-         " R2     =  0.02000  M\r\n"
-         " H      =  0.03000  M\r\n"
-         " D      =  0.001000 M \r\n"
-         " LAMBDA =  0.600\r\n"
-         "\r\n"
-         " N      =  2.29183105468750E+0002  \xA2\xA8\xE2\xAA\xAE\xA2\r\n"
-         " R      =  4.59282875061035E-0001  \x8E\xAC\r\n"
-         " L      =  8.03295522928238E-0004  \x83\xA5\xAD\xE0\xA8\r\n"
-         " ZL     =  0.00000000000000E+0000  \x8E\xAC\r\n"
-         "\r\n"
-         " Ed =  1.00000000000000E+0000 \x82, \xE7\xA0\xE1\xE2\xAE\xE2\xA0 "
-         " 0.00000000000000E+0000 \x83\xE6 :\r\n"
-         "\r\n"
-         " Id     =  2.17730736732483E+0000  A\r\n"
-         " P      =  2.17730736732483E+0000  \x82\xE2\r\n"
-         " B0d    =  1.48447221145034E-0002  T\r\n"
-         " x      =  0.00000  M\r\n"
-         " z      =  0.00000  M\r\n"
-         " Bxd    =  4.16482766243259E-0013  T\r\n"
-         " Bzd    =  1.48474276065826E-0002  T\r\n";
-}
-
 void ExpectMenuColoursAndCursor(const ScreenModel& screen) {
   const ItemColours items[] = {
       {4, 3, 67}, {6, 2, 44}, {8, 3, 58}, {10, 2, 45}, {12, 2, 47}, {14, 3, 16},
@@ -130,4 +82,4 @@ void ExpectMenuColoursAndCursor(const ScreenModel& screen) {
   EXPECT_EQ(screen.background(), 0);
 }
 
-}  // namespace varn::test
+}  // namespace varn::testing

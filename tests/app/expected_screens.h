@@ -1,23 +1,15 @@
 #pragma once
-// What the program shows and prints with its built-in defaults, as a user
-// sees it: screen rows in UTF-8 with trailing blanks trimmed, the printout in
-// code page 866 bytes.
-#include <string>
-#include <vector>
-
+// The program's own screens as a user sees them: rows in UTF-8 with trailing
+// blanks trimmed. The default report's views are in the test kit.
 #include "console/screen_model.h"
+#include "tests/support/default_report.h"
 
-namespace varn::test {
-
-using Page = std::vector<std::string>;  // 25 rows
+namespace varn::testing {
 
 Page MenuPage();
 Page WaitPage();
-Page DefaultReportPage();
-// The 21 report lines as the printer receives them.
-std::string DefaultPrintout();
 
 // Checks every cell's colours and the cursor of a freshly drawn menu.
 void ExpectMenuColoursAndCursor(const ScreenModel& screen);
 
-}  // namespace varn::test
+}  // namespace varn::testing

@@ -12,7 +12,7 @@
 #include "tests/app/expected_screens.h"
 #include "tests/app/program_harness.h"
 
-namespace varn::test {
+namespace varn::testing {
 namespace {
 
 using namespace std::string_literals;
@@ -217,4 +217,4 @@ TEST_F(MainLoopTest, RandomKeysAlwaysEndCleanly) {
 }
 
 }  // namespace
-}  // namespace varn::test
+}  // namespace varn::testing

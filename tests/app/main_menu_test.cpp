@@ -11,8 +11,10 @@
 #include "console/headless_backend.h"
 #include "tests/app/expected_screens.h"
 #include "tests/app/program_harness.h"
+#include "tests/support/exit_code_of.h"
+#include "tests/support/fault_of.h"
 
-namespace varn::test {
+namespace varn::testing {
 namespace {
 
 using namespace std::string_literals;
@@ -76,12 +78,7 @@ class MenuKeys : public MainMenuTest, public ::testing::WithParamInterface<KeyCa
 TEST_P(MenuKeys, SelectOnlyOnTheTwelveLatinLetterCodes) {
   StartWithKeys(GetParam().keys);
   EXPECT_EQ(Choices(GetParam().choices.size()), GetParam().choices);
-  try {
-    ShowMainMenu(*console_);
-    ADD_FAILURE() << "a key was left over";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.exit_code, kBreakExitCode);
-  }
+  EXPECT_EQ(ExitCodeOf([&] { ShowMainMenu(*console_); }), kBreakExitCode) << "a key was left over";
 }
 
 // Cyrillic letters in code page 866: the look-alikes of the hot letters
@@ -106,28 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainMenuTest, EndOfInputIsABreakShownAfterThePrompt) {
   StartWithKeys("");
-  try {
-    ShowMainMenu(*console_);
-    FAIL() << "the menu returned without a key";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.exit_code, kBreakExitCode);
-  }
+  EXPECT_EQ(ExitCodeOf([&] { ShowMainMenu(*console_); }), kBreakExitCode);
   EXPECT_EQ(Rows(console_->screen())[19], "         Hажмите клавишу с выделенной буквой...^C");
 }
 
 TEST_F(MainMenuTest, PendingErrorStopsAtTheBannerBeforeAnyText) {
   StartWithKeys("m");
   console_->SetPendingIoError(3);
-  try {
-    ShowMainMenu(*console_);
-    FAIL() << "the menu ignored the pending error";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.number(), 3);
-    EXPECT_EQ(error.where().segment, static_cast<std::uint16_t>(FaultSite::kMainMenu));
-    EXPECT_EQ(error.where().offset, static_cast<std::uint16_t>(FaultCheck::kIoError));
-  }
+  const Fault fault = FaultOf([&] { ShowMainMenu(*console_); });
+  EXPECT_EQ(fault.number, 3);
+  EXPECT_EQ(fault.where.segment, SegmentOf(FaultSite::kMainMenu));
+  EXPECT_EQ(fault.where.offset, OffsetOf(FaultCheck::kIoError));
   EXPECT_FALSE(console_->screen().ShowsAnything());
 }
 
 }  // namespace
-}  // namespace varn::test
+}  // namespace varn::testing

@@ -1,19 +1,14 @@
 #include "tests/app/program_harness.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
+#include <sstream>
+#include <utility>
 
 #include "app/main_loop.h"
 #include "console/cp866.h"
 #include "console/headless_backend.h"
 #include "tests/support/process.h"
 
-namespace varn::test {
+namespace varn::testing {
 namespace {
 
 // The headless backend, keeping a copy of every screen it writes out.
@@ -37,24 +32,6 @@ class RecordingBackend : public HeadlessBackend {
 
 }  // namespace
 
-ScratchDir::ScratchDir() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/varn-app-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 Page Rows(const ScreenModel& screen) {
   Page rows;
   for (int row = 1; row <= kScreenRows; ++row) rows.push_back(Cp866ToUtf8(screen.RowText(row)));
@@ -75,14 +52,14 @@ InProcessRun RunProgram(const std::string& keys, const std::string& printer_path
   return run;
 }
 
-std::vector<Page> ProcessRun::pages() const { return subprocess::TranscriptPages(transcript); }
+std::vector<Page> ProcessRun::pages() const { return TranscriptPages(transcript); }
 
 ProcessRun RunVarn(const std::string& keys, const std::optional<std::string>& printer_path,
                    const std::string& work_dir) {
-  const subprocess::ProgramRun program =
-      subprocess::RunProgram({subprocess::BuiltProgram("varn")}, keys,
-                          {subprocess::EnvironmentWith("VARN_LPT1", printer_path), work_dir});
+  const ProgramRun program =
+      RunProgram({BuiltProgram("varn")}, keys,
+                          {EnvironmentWith("VARN_LPT1", printer_path), work_dir});
   return ProcessRun{program.exit_code, program.out};
 }
 
-}  // namespace varn::test
+}  // namespace varn::testing

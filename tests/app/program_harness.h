@@ -6,27 +6,10 @@
 #include <vector>
 
 #include "console/screen_model.h"
-#include "tests/app/expected_screens.h"
+#include "tests/support/default_report.h"
+#include "tests/support/scratch_dir.h"
 
-namespace varn::test {
-
-// A fresh directory, removed with its contents when the test ends.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-// The whole file, or nullopt when it does not exist.
-std::optional<std::string> ReadFile(const std::string& path);
+namespace varn::testing {
 
 // The rows of a screen in UTF-8, trailing blanks trimmed.
 Page Rows(const ScreenModel& screen);
@@ -51,4 +34,4 @@ struct ProcessRun {
 ProcessRun RunVarn(const std::string& keys, const std::optional<std::string>& printer_path,
                    const std::string& work_dir);
 
-}  // namespace varn::test
+}  // namespace varn::testing

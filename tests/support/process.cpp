@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace varn::subprocess {
+namespace varn::testing {
 namespace {
 
 std::string ReadAll(int fd) {
@@ -128,4 +128,4 @@ std::vector<std::vector<std::string>> TranscriptPages(const std::string& transcr
   return pages;
 }
 
-}  // namespace varn::subprocess
+}  // namespace varn::testing

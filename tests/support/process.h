@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace varn::subprocess {
+namespace varn::testing {
 
 struct ProgramRun {
   int exit_code = -1;  // 128 plus the signal's number when killed by one
@@ -37,4 +37,9 @@ std::string BuiltProgram(const std::string& name);
 // hold a single form feed.
 std::vector<std::vector<std::string>> TranscriptPages(const std::string& transcript);
 
-}  // namespace varn::subprocess
+}  // namespace varn::testing
+
+// The name the batch and terminal tests know the runner by.
+namespace varn {
+namespace subprocess = testing;
+}  // namespace varn
