@@ -4,30 +4,25 @@
 
 #include <limits>
 
-namespace varn {
+#include "tests/support/fault_of.h"
+
+namespace varn::testing {
 namespace {
 
-int FaultOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
+int FaultNumberOf(auto&& computation) { return FaultOf(computation).number; }
 
 TEST(Real, FaultsCarryTheirRunTimeErrorNumbers) {
   const Real32 zero(0.0f), one(1.0f), minus_one(-1.0f), big(3.0e38f);
-  EXPECT_EQ(FaultOf([&] { (void)(one / zero); }), 200);
-  EXPECT_EQ(FaultOf([&] { (void)(minus_one / zero); }), 200);
-  EXPECT_EQ(FaultOf([&] { (void)(zero / zero); }), 207);
-  EXPECT_EQ(FaultOf([&] { (void)Sqrt(minus_one); }), 207);
-  EXPECT_EQ(FaultOf([&] { (void)Ln(zero); }), 207);
-  EXPECT_EQ(FaultOf([&] { (void)Ln(minus_one); }), 207);
-  EXPECT_EQ(FaultOf([&] { Real32 r = big * 2; (void)r; }), 205);
-  EXPECT_EQ(FaultOf([&] { (void)Exp(Ext(20000.0L)); }), 205);
-  EXPECT_EQ(FaultOf([&] { (void)(Ext(LDBL_MAX) * 2); }), 205);
-  EXPECT_EQ(FaultOf([&] { (void)Sqrt(Ext(-0.0L)); }), 0);
+  EXPECT_EQ(FaultNumberOf([&] { (void)(one / zero); }), 200);
+  EXPECT_EQ(FaultNumberOf([&] { (void)(minus_one / zero); }), 200);
+  EXPECT_EQ(FaultNumberOf([&] { (void)(zero / zero); }), 207);
+  EXPECT_EQ(FaultNumberOf([&] { (void)Sqrt(minus_one); }), 207);
+  EXPECT_EQ(FaultNumberOf([&] { (void)Ln(zero); }), 207);
+  EXPECT_EQ(FaultNumberOf([&] { (void)Ln(minus_one); }), 207);
+  EXPECT_EQ(FaultNumberOf([&] { Real32 r = big * 2; (void)r; }), 205);
+  EXPECT_EQ(FaultNumberOf([&] { (void)Exp(Ext(20000.0L)); }), 205);
+  EXPECT_EQ(FaultNumberOf([&] { (void)(Ext(LDBL_MAX) * 2); }), 205);
+  EXPECT_EQ(FaultNumberOf([&] { (void)Sqrt(Ext(-0.0L)); }), 0);
 }
 
 TEST(Real, StoreRoundsOnceToNearestAndUnderflowsSilently) {
@@ -64,4 +59,4 @@ TEST(Real, FaultScopeNamesTheRoutine) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 struct PowerCase {
@@ -30,4 +30,4 @@ TEST(PowerOf, ResultIsTheExtendedPowerRoundedOnceTo32Bits) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

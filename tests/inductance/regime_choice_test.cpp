@@ -2,15 +2,11 @@
 
 #include <cmath>
 
-#include "fault_of.h"
+#include "tests/support/fault_of.h"
 #include "inductance/inductance.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
-
-using testing::FaultOf;
-using testing::OffsetOf;
-using testing::SegmentOf;
 
 float Above(float v) { return std::nextafter(v, 2 * v); }
 float Below(float v) { return std::nextafter(v, 0.0f); }
@@ -84,4 +80,4 @@ TEST(Inductance, DocumentedFaults) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fault_of.h"
+#include "tests/support/fault_of.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
-
-using testing::FaultOf;
 
 // The regime choice compares these ratios with exact thresholds, so landing
 // exactly on a threshold (or just past it) is what decides the formula.
@@ -27,9 +25,9 @@ TEST(ShapeRatios, RatiosThatLandOnTheRegimeThresholds) {
 TEST(ShapeRatios, ZeroHeightDividesByZeroInRho) {
   const auto fault = FaultOf([] { ComputeShapeRatios(Real32(0.01f), Real32(0.02f), Real32(0.0f)); });
   EXPECT_EQ(fault.number, 200);
-  EXPECT_EQ(fault.where.segment, testing::SegmentOf(FaultSite::kShapeRatios));
-  EXPECT_EQ(fault.where.offset, testing::OffsetOf(FaultCheck::kDivide));
+  EXPECT_EQ(fault.where.segment, SegmentOf(FaultSite::kShapeRatios));
+  EXPECT_EQ(fault.where.offset, OffsetOf(FaultCheck::kDivide));
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "design/design_state.h"
-#include "digits.h"
+#include "tests/support/digits.h"
 #include "inductance/inductance.h"
 #include "inductance/inductance_flat.h"
 #include "inductance/inductance_long.h"
 #include "inductance/inductance_short.h"
 #include "inductance/inductance_wide_flat.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 // One reference winding: its inputs, the regime it lands in and every figure
@@ -85,7 +85,7 @@ RegimeTerms TermsOf(Regime regime, const RegimeInputs& in) {
 
 void ExpectFigure(Real32 value, const std::string& figure, const char* what) {
   if (figure.empty()) return;
-  const auto rounded = testing::RoundLike(value, figure);
+  const auto rounded = RoundLike(value, figure);
   EXPECT_EQ(rounded.actual, rounded.expected) << what;
 }
 
@@ -128,8 +128,8 @@ TEST(DefaultWinding, InductanceIsBitExact) {
   EXPECT_EQ(N.f(), 229.18310546875f);
   // Fifteen significant digits single out one float: neighbours differ in the
   // eighth.
-  EXPECT_EQ(testing::Scientific(L.f(), 15), "8.03295522928238e-04");
+  EXPECT_EQ(Scientific(L.f(), 15), "8.03295522928238e-04");
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

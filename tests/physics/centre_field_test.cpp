@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "physics/constants.h"
+#include "physics/circuit.h"
 #include "tests/physics/physics_test_support.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 TEST(CentreField, DefaultWinding) {
@@ -40,8 +41,8 @@ TEST(CentreField, ZeroInnerRadiusDividesByZero) {
   state.R1 = Real32(0.0f);
   const Fault fault = FaultOf([&] { (void)CentreField(state, Real32(1.0f)); });
   EXPECT_EQ(fault.number, 200);
-  EXPECT_EQ(fault.site, FaultSite::kCentreField);
+  EXPECT_EQ(fault.site(), FaultSite::kCentreField);
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -4,7 +4,7 @@
 
 #include "tests/physics/physics_test_support.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 TEST(ComputeDesign, DefaultWindingGivesTheReferenceFigures) {
@@ -96,7 +96,7 @@ TEST(CircuitFaults, ZeroDiameterOrHeightStopsTheComputation) {
   DesignState thin;
   LoadDefaults(thin);
   thin.D = Real32(0.0f);
-  EXPECT_EQ(FaultOf([&] { ComputeDesign(thin); }).site, FaultSite::kComputeDesign);
+  EXPECT_EQ(FaultOf([&] { ComputeDesign(thin); }).site(), FaultSite::kComputeDesign);
 
   // With no height, N and R are stored as 0 before the inductance fails.
   DesignState flat;
@@ -115,10 +115,10 @@ TEST(CircuitFaults, NoImpedanceStopsTheCurrent) {
   state.ZL = Real32(0.0f);
   const Fault fault = FaultOf([&] { (void)RmsCurrent(state); });
   EXPECT_EQ(fault.number, 200);
-  EXPECT_EQ(fault.site, FaultSite::kRmsCurrent);
+  EXPECT_EQ(fault.site(), FaultSite::kRmsCurrent);
   state.Ed = Real32(0.0f);
   EXPECT_EQ(FaultOf([&] { (void)RmsCurrent(state); }).number, 207);
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

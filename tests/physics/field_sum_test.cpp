@@ -11,6 +11,8 @@
 namespace varn::physics {
 namespace {
 
+using testing::FaultOf;
+
 struct Winding {
   const char* what;
   float R1, R2, H;

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "physics/circuit.h"
 #include "tests/physics/physics_test_support.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 struct FieldPoint {
@@ -81,12 +82,12 @@ TEST(PointField, FaultsNameTheirRoutine) {
     const Real32 x(c.x), z(c.z), Id(1.0f);
     const Fault radial = FaultOf([&] { (void)FieldRadial(state, x, z, Id); });
     EXPECT_EQ(radial.number, c.number) << c.what;
-    EXPECT_EQ(radial.site, FaultSite::kFieldRadial) << c.what;
+    EXPECT_EQ(radial.site(), FaultSite::kFieldRadial) << c.what;
     const Fault axial = FaultOf([&] { (void)FieldAxial(state, x, z, Id); });
     EXPECT_EQ(axial.number, c.number) << c.what;
-    EXPECT_EQ(axial.site, FaultSite::kFieldAxial) << c.what;
+    EXPECT_EQ(axial.site(), FaultSite::kFieldAxial) << c.what;
   }
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing
