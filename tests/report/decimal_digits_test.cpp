@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 // The C library's conversion of the widened value, exactly rounded to 18
@@ -54,4 +54,4 @@ TEST(EighteenDigits, ExactTieGoesToTheEvenDigit) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

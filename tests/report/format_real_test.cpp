@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 constexpr int kScientific = -1;
@@ -92,4 +92,4 @@ INSTANTIATE_TEST_SUITE_P(
                    "-INF"}));
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -9,57 +9,18 @@
 
 #include "physics/compute_design.h"
 #include "printer_fixture.h"
+#include "tests/support/default_report.h"
+#include "tests/support/fault_of.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
-
-// The report's Russian letters in code page 866, converted here without the
-// console's tables so that a wrong byte there cannot hide.
-std::string Cp866(const std::u32string& text) {
-  std::string bytes;
-  for (char32_t c : text) {
-    if (c >= U'А' && c <= U'п')
-      bytes += static_cast<char>(0x80 + (c - U'А'));
-    else if (c >= U'р' && c <= U'я')
-      bytes += static_cast<char>(0xE0 + (c - U'р'));
-    else
-      bytes += static_cast<char>(c);
-  }
-  return bytes;
-}
-
-const std::vector<std::string>& DefaultReportLines() {
-  static const std::vector<std::string> lines = {
-      "",
-      " R1     =  0.01000  M",
-      " R2     =  0.02000  M",
-      " H      =  0.03000  M",
-      " D      =  0.001000 M ",
-      " LAMBDA =  0.600",
-      "",
-      Cp866(U" N      =  2.29183105468750E+0002  витков"),
-      Cp866(U" R      =  4.59282875061035E-0001  Ом"),
-      Cp866(U" L      =  8.03295522928238E-0004  Генри"),
-      Cp866(U" ZL     =  0.00000000000000E+0000  Ом"),
-      "",
-      Cp866(U" Ed =  1.00000000000000E+0000 В, частота  0.00000000000000E+0000 Гц :"),
-      "",
-      " Id     =  2.17730736732483E+0000  A",
-      Cp866(U" P      =  2.17730736732483E+0000  Вт"),
-      " B0d    =  1.48447221145034E-0002  T",
-      " x      =  0.00000  M",
-      " z      =  0.00000  M",
-      " Bxd    =  4.16482766243259E-0013  T",
-      " Bzd    =  1.48474276065826E-0002  T",
-  };
-  return lines;
-}
 
 std::string TrimmedRight(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
 
+// The first `count` lines, each ended by CR LF, as the printer receives them.
 std::string AsPrinted(const std::vector<std::string>& lines, std::size_t count) {
   std::string bytes;
   for (std::size_t i = 0; i < count; ++i) bytes += lines[i] + "\r\n";
@@ -98,13 +59,10 @@ TEST_F(ReportTest, DefaultsOnTheScreenFillRowsOneToTwentyThree) {
   ComputeDesign(state_);
   WriteReport(ReportSink::kScreen, state_, console, printer_);
 
-  const std::vector<std::string>& lines = DefaultReportLines();
-  for (int row = 1; row <= 21; ++row)
-    EXPECT_EQ(console.screen().RowText(row), TrimmedRight(lines[static_cast<std::size_t>(row - 1)]))
+  const Page expected = DefaultReportPage();
+  for (int row = 1; row <= kScreenRows; ++row)
+    EXPECT_EQ(console.screen().RowText(row), Cp866OfUtf8(expected[static_cast<std::size_t>(row - 1)]))
         << "row " << row;
-  EXPECT_EQ(console.screen().RowText(22), "");
-  // The prompt's first letter is a Latin H.
-  EXPECT_EQ(console.screen().RowText(23), Cp866(U" Hажмите на любую клавишу..."));
   EXPECT_EQ(console.screen().column(), 1);
   EXPECT_EQ(console.screen().row(), 24);
   EXPECT_EQ(device_writes_, 0);
@@ -114,13 +72,13 @@ TEST_F(ReportTest, DefaultsOnTheScreenFillRowsOneToTwentyThree) {
 
 TEST_F(ReportTest, DefaultsOnThePrinterAreTwentyOneLinesOneWriteEach) {
   Report(ReportSink::kPrinter);
-  EXPECT_EQ(Printed(), AsPrinted(DefaultReportLines(), 21));
+  EXPECT_EQ(Printed(), DefaultPrintout());
   EXPECT_EQ(device_writes_, 21);
   EXPECT_FALSE(console_.screen().ShowsAnything());
 
   // A second report follows the first with nothing between them.
   Report(ReportSink::kPrinter);
-  EXPECT_EQ(Printed(), AsPrinted(DefaultReportLines(), 21) + AsPrinted(DefaultReportLines(), 21));
+  EXPECT_EQ(Printed(), DefaultPrintout() + DefaultPrintout());
   EXPECT_EQ(device_writes_, 42);
 }
 
@@ -131,12 +89,8 @@ TEST_F(ReportTest, FaultInALineShowsItsLabelButNeverPrintsIt) {
   state_.H = Real32(0.05f);
   ComputeDesign(state_);
 
-  try {
-    WriteReport(ReportSink::kScreen, state_, console_, printer_);
-    FAIL() << "the report did not stop";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.number(), kDivisionByZero);
-  }
+  EXPECT_EQ(FaultOf([&] { WriteReport(ReportSink::kScreen, state_, console_, printer_); }).number,
+            kDivisionByZero);
   EXPECT_EQ(ScreenRow(17), " B0d    =");
   EXPECT_EQ(console_.screen().column(), 11);
   EXPECT_EQ(console_.screen().row(), 17);
@@ -158,12 +112,7 @@ TEST_F(ReportTest, PrinterErrorStopsAtTheEndOfTheFirstLine) {
   PrinterChannel full;
   full.Open(console_, "/dev/full");
   ComputeDesign(state_);
-  try {
-    WriteReport(ReportSink::kPrinter, state_, console_, full);
-    FAIL() << "the report did not stop";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.number(), 159);
-  }
+  EXPECT_EQ(FaultOf([&] { WriteReport(ReportSink::kPrinter, state_, console_, full); }).number, 159);
 }
 
 TEST_F(ReportTest, FieldPointLinesShowTheStoredFloat) {
@@ -184,4 +133,4 @@ TEST_F(ReportTest, FieldPointLinesShowTheStoredFloat) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing
