@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "arith/fault.h"
-#include "tests/console/exit_code_of.h"
+#include "tests/support/exit_code_of.h"
+#include "tests/support/fault_of.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 // A keyboard whose break can be raised at any moment, and that remembers
@@ -127,14 +130,63 @@ TEST_F(ConsoleTest, PendingIoErrorSkipsWritesUntilCheckIoErrorStops) {
   EXPECT_EQ(console.screen().RowText(1), "Line 1");
   EXPECT_EQ(console.screen().column(), 7);
 
-  try {
-    console.CheckIoError(FaultSite::kWriteReport);
-    FAIL() << "CheckIoError went on with an error pending";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.number(), 160);
-    EXPECT_EQ(error.where().segment, 0x0051);
-    EXPECT_EQ(error.where().offset, 0x0010);
+  const Fault fault = FaultOf([&] { console.CheckIoError(FaultSite::kWriteReport); });
+  EXPECT_EQ(fault.number, 160);
+  EXPECT_EQ(fault.where.segment, 0x0051);
+  EXPECT_EQ(fault.where.offset, 0x0010);
+}
+
+// A statement writes its text and then ends: with an error pending it writes
+// nothing and stops at its own site.
+TEST_F(ConsoleTest, WriteStatementsEndWithTheErrorCheck) {
+  console.WriteStatement("Menu", FaultSite::kMainMenu);
+  console.WriteLnStatement(" line", FaultSite::kMainMenu);
+  console.WriteLnStatement(FaultSite::kMainMenu);
+  console.WriteStatement("next", FaultSite::kMainMenu);
+  EXPECT_EQ(console.screen().RowText(1), "Menu line");
+  EXPECT_EQ(console.screen().RowText(2), "");
+  EXPECT_EQ(console.screen().RowText(3), "next");
+
+  console.SetPendingIoError(3);
+  const struct {
+    const char* what;
+    std::function<void()> statement;
+  } statements[] = {
+      {"Write", [&] { console.WriteStatement("x", FaultSite::kEnterSource); }},
+      {"WriteLn", [&] { console.WriteLnStatement("x", FaultSite::kEnterSource); }},
+      {"empty WriteLn", [&] { console.WriteLnStatement(FaultSite::kEnterSource); }},
+  };
+  for (const auto& s : statements) {
+    const Fault fault = FaultOf(s.statement);
+    EXPECT_EQ(fault.number, 3) << s.what;
+    EXPECT_EQ(fault.site(), FaultSite::kEnterSource) << s.what;
+    EXPECT_EQ(fault.where.offset, OffsetOf(FaultCheck::kIoError)) << s.what;
   }
+  EXPECT_EQ(console.screen().RowText(3), "next");
+  EXPECT_EQ(console.screen().row(), 3);
+}
+
+// The one stop path of the program: a run-time error becomes the failure
+// stop with its number; a break keeps its code; a normal return ends nothing.
+TEST_F(ConsoleTest, ExitCodeOfStatementsStopsTheWayTheProgramDoes) {
+  EXPECT_EQ(ExitCodeOfStatements(console, [] {}), std::nullopt);
+  EXPECT_TRUE(backend.finishes.empty());
+
+  console.Write("B0d    =");
+  EXPECT_EQ(ExitCodeOfStatements(console,
+                                 [] {
+                                   throw RuntimeError(kDivisionByZero,
+                                                      FaultLocation{0x0034, 0x0001});
+                                 }),
+            200);
+  EXPECT_EQ(console.screen().RowText(1), "B0d    =Runtime error 200 at 0034:0001.");
+  EXPECT_EQ(backend.finishes, std::vector<int>{200});
+}
+
+TEST_F(ConsoleTest, ExitCodeOfStatementsKeepsTheBreakCode) {
+  backend.break_flag = true;
+  EXPECT_EQ(ExitCodeOfStatements(console, [&] { console.Write("x"); }), kBreakExitCode);
+  EXPECT_EQ(backend.finishes, std::vector<int>{kBreakExitCode});
 }
 
 TEST_F(ConsoleTest, StopWithErrorShowsTheMessageAtTheCursor) {
@@ -174,4 +226,4 @@ TEST(RuntimeErrorMessage, Format) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

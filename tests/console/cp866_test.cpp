@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 TEST(Cp866, KnownPairs) {
@@ -55,4 +55,4 @@ TEST(Cp866, RejectsWhatItCannotWrite) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
@@ -141,4 +141,4 @@ TEST(ScreenModel, RowTextTrimsOnlyTrailingBlanks) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

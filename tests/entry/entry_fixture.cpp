@@ -9,7 +9,7 @@
 #include "entry/read_number.h"
 #include "entry/source_screen.h"
 
-namespace varn {
+namespace varn::testing {
 
 EntrySession::EntrySession(std::string keys)
     : backend(std::move(keys), transcript), console(backend) {
@@ -41,4 +41,4 @@ std::string EntrySession::Row(int row) const { return Cp866ToUtf8(console.screen
 
 std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
-}  // namespace varn
+}  // namespace varn::testing

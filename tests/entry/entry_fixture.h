@@ -13,7 +13,7 @@
 #include "console/headless_backend.h"
 #include "entry/line_input.h"
 
-namespace varn {
+namespace varn::testing {
 
 class EntrySession {
  public:
@@ -41,4 +41,4 @@ class EntrySession {
 // The bits of a float, to compare stored values exactly.
 std::uint32_t Bits(float value);
 
-}  // namespace varn
+}  // namespace varn::testing

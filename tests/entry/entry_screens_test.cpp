@@ -6,7 +6,7 @@
 #include "tests/entry/entry_fixture.h"
 #include "tests/entry/prompt_texts.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 std::vector<std::string> Lines(const std::string& keys) {
@@ -108,4 +108,4 @@ TEST(EntryScreens, FieldPointTakesBothCoordinatesFromOneLine) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 TEST(GeometryRules, EqualityFailsEveryRule) {
@@ -29,4 +29,4 @@ TEST(GeometryRules, WireIsComparedWithTheDifferenceOfTheStoredRadii) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -7,7 +7,7 @@
 #include "tests/entry/entry_fixture.h"
 #include "tests/entry/prompt_texts.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 constexpr char kCtrlA = 1, kCtrlD = 4, kCtrlF = 6, kBackspace = 8, kCtrlS = 19, kCtrlZ = 26,
@@ -89,4 +89,4 @@ TEST(LineEditor, BackspaceStopsAtColumnOneOfAWrappedRow) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

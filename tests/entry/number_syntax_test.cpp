@@ -10,7 +10,7 @@
 
 #include "arith/real.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 struct Accepted {
@@ -101,4 +101,4 @@ TEST(NumberSyntax, ExponentLimitsHoldWhateverTheFractionDigits) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

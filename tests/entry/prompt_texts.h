@@ -2,7 +2,7 @@
 // The prompts as the user sees them, in UTF-8. M, x and z are Latin letters.
 #include <string_view>
 
-namespace varn::prompt {
+namespace varn::testing::prompt {
 
 inline constexpr std::string_view kR1 = "Внутренний радиус R1 (M) =  ";
 inline constexpr std::string_view kR2 = "Внешний радиус    R2 (M) =  ";
@@ -16,4 +16,4 @@ inline constexpr std::string_view kEd = " Действующее напряже�
 inline constexpr std::string_view kX = " Радиальная координата, x (M) =  ";
 inline constexpr std::string_view kZ = " Аксиальная координата, z (M) =  ";
 
-}  // namespace varn::prompt
+}  // namespace varn::testing::prompt

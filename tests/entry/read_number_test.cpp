@@ -7,7 +7,7 @@
 #include "tests/entry/entry_fixture.h"
 #include "tests/entry/prompt_texts.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 std::string Cp866(std::string_view utf8) { return Utf8ToCp866(utf8); }
@@ -124,4 +124,4 @@ TEST(ReadNumber, RunLongerThan64CharactersBeginsTheNextNumber) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing
