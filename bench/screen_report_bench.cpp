@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "design/design_state.h"
 #include "console/backend.h"
 #include "console/console.h"
+#include "design/design_state.h"
 #include "physics/compute_design.h"
 #include "report/printer_channel.h"
 #include "report/report.h"

@@ -1,4 +1,5 @@
 #include "entry/field_point_screen.h"
+
 #include "entry/screen_steps.h"
 
 namespace varn {

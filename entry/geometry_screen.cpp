@@ -1,4 +1,5 @@
 #include "entry/geometry_screen.h"
+
 #include "entry/geometry_rules.h"
 #include "entry/screen_steps.h"
 

@@ -1,10 +1,10 @@
 #include "inductance/inductance.h"
 
+#include "arith/pi.h"
 #include "inductance/inductance_flat.h"
 #include "inductance/inductance_long.h"
 #include "inductance/inductance_short.h"
 #include "inductance/inductance_wide_flat.h"
-#include "arith/pi.h"
 
 namespace varn {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Flux density at the centre of the winding, from the closed form for a thick
 // solenoid of uniform current density.
-#include "design/design_state.h"
 #include "arith/real.h"
+#include "design/design_state.h"
 
 namespace varn {
 

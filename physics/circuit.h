@@ -1,8 +1,8 @@
 #pragma once
 // The current and power that the supply drives through the winding, from the
 // circuit quantities that ComputeDesign has stored.
-#include "design/design_state.h"
 #include "arith/real.h"
+#include "design/design_state.h"
 
 namespace varn {
 

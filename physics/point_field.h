@@ -3,8 +3,8 @@
 // integration of the Biot-Savart law over the winding: 25 x 25 cells, each a
 // circular filament of 30 arcs. The origin is the winding's centre, z runs
 // along the axis, x across it (signed).
-#include "design/design_state.h"
 #include "arith/real.h"
+#include "design/design_state.h"
 
 namespace varn {
 

@@ -9,8 +9,8 @@
 // computed, and ends with the pending input/output error tested. A fault
 // while a value is computed propagates as the RuntimeError: the screen then
 // shows that line's label, the printer never gets it.
-#include "design/design_state.h"
 #include "console/console.h"
+#include "design/design_state.h"
 #include "report/printer_channel.h"
 
 namespace varn {

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "design/design_state.h"
 #include "console/console.h"
 #include "console/headless_backend.h"
+#include "design/design_state.h"
 #include "entry/line_input.h"
 
 namespace varn::testing {

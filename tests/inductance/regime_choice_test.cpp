@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "tests/support/fault_of.h"
 #include "inductance/inductance.h"
+#include "tests/support/fault_of.h"
 
 namespace varn::testing {
 namespace {

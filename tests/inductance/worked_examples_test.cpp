@@ -4,12 +4,12 @@
 #include <string>
 
 #include "design/design_state.h"
-#include "tests/support/digits.h"
 #include "inductance/inductance.h"
 #include "inductance/inductance_flat.h"
 #include "inductance/inductance_long.h"
 #include "inductance/inductance_short.h"
 #include "inductance/inductance_wide_flat.h"
+#include "tests/support/digits.h"
 
 namespace varn::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/constants.h"
 #include "physics/circuit.h"
+#include "physics/constants.h"
 #include "tests/physics/physics_test_support.h"
 
 namespace varn::testing {
