@@ -10,6 +10,7 @@
 #include "design/design_state.h"
 #include "physics/circuit.h"
 #include "physics/compute_design.h"
+#include "physics/field_at_points.h"
 #include "physics/point_field.h"
 
 namespace varn {
@@ -39,6 +40,27 @@ void BM_FieldAxial(benchmark::State& bench) {
   for (auto _ : bench) benchmark::DoNotOptimize(FieldAxial(state, x, z, Id));
 }
 BENCHMARK(BM_FieldAxial);
+
+// One point of a legacy map, both components: a row of the map's own shape
+// (an odd number of points across the winding, beyond its upper end) through
+// FieldAtPoints, timed per point in the counter per_point.
+void BM_MapPoint(benchmark::State& bench) {
+  const DesignState state = DefaultDesign();
+  const Real32 Id = RmsCurrent(state);
+  constexpr int kRowPoints = 11;
+  std::vector<PlanePoint> row;
+  for (int n = 0; n < kRowPoints; ++n)
+    row.push_back({Real32(-0.04f + 0.008f * static_cast<float>(n)), Real32(0.02f)});
+  std::vector<PointFieldPair> fields(row.size());
+  for (auto _ : bench) {
+    FieldAtPoints(state, Id, row, fields);
+    benchmark::DoNotOptimize(fields.data());
+    benchmark::ClobberMemory();
+  }
+  bench.counters["per_point"] = benchmark::Counter(
+      kRowPoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MapPoint);
 
 // Radicands and numerators of the magnitudes the default winding produces
 // (squared distances of 1e-5 to 1e-3 m^2, numerators near 1e-12), from a

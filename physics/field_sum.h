@@ -12,7 +12,12 @@
 // along a loop computed once before it; it declines (returns nothing)
 // whenever a fault might have occurred, and the caller then runs the checked
 // one, which raises it in the caller's fault scope.
+//
+// The fast sum also comes in pairs: both components of a point in one pass,
+// and two points at a time, each sum with exactly the bits of its own fast
+// sum. A map point then costs little more than one sum.
 #include <optional>
+#include <span>
 
 #include "arith/real.h"
 
@@ -27,6 +32,24 @@ Real32 CheckedFieldSum(FieldComponent component, Real32 R1, Real32 R2, Real32 H,
 
 std::optional<Real32> FastFieldSum(FieldComponent component, Real32 R1, Real32 R2, Real32 H,
                                    Real32 x, Real32 z);
+
+// A point (x, z) of the plane through the axis.
+struct PlanePoint {
+  Real32 x;
+  Real32 z;
+};
+
+// The two sums of one point, each empty where FastFieldSum declines it.
+struct FieldSumPair {
+  std::optional<Real32> radial;
+  std::optional<Real32> axial;
+};
+
+// out[n] := {FastFieldSum(kRadial, R1, R2, H, x, z), FastFieldSum(kAxial, ...)}
+// for (x, z) = points[n], bit for bit. Precondition: out.size() == points.size().
+// Raises nothing: like FastFieldSum, it declines a sum where a fault might occur.
+void FastFieldSumPairs(Real32 R1, Real32 R2, Real32 H, std::span<const PlanePoint> points,
+                       std::span<FieldSumPair> out);
 
 // The fast sum where it is safe, the checked one otherwise.
 Real32 FieldSum(FieldComponent component, Real32 R1, Real32 R2, Real32 H, Real32 x, Real32 z);

@@ -7,8 +7,14 @@
 // reading them back is a cheap widening load rather than an 80-bit one; each
 // is widened to long double before it takes part in any operation, since an
 // operation on two floats would run in single precision.
+//
+// One pass can carry several running sums: both components of a point share
+// each term's distance, and the sums of different points are independent.
+// Every sum still adds its own terms in its own order; carrying several only
+// lets the processor work on one while another waits for its last addition.
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "physics/arc_cosines.h"
 #include "physics/constants.h"
@@ -27,72 +33,156 @@ constexpr long double kSafeMagnitude = 1e30L;
 
 bool WithinSafeMagnitude(long double v) { return std::fabs(v) <= kSafeMagnitude; }
 
+bool WithinSafeMagnitude(Real32 v) { return WithinSafeMagnitude(static_cast<long double>(v.f())); }
+
 using ArcRow = std::array<long double, kArcsPerFilament>;
 using CellTable = std::array<ArcRow, kCellsAcross>;
 
-template <FieldComponent kComponent>
-float Sum(long double R1, long double R2, long double H, long double x, long double z) {
-  const ArcRow& c = ArcCosines();
-  const float dr = Store((R2 - R1) / kCellsAcross);
-  const float dz = Store(H / kCellsAcross);
-  const float dphi = Store(kArcAngle);
+// Which sums one pass carries for each of its points.
+struct Components {
+  bool radial;
+  bool axial;
+};
 
-  std::array<float, kCellsAcross> r_cell{};
-  for (int j = 0; j < kCellsAcross; ++j)
-    r_cell[j] = Store(((j + 0.5L) * (R2 - R1)) / kCellsAcross + R1);
+// The steps and cell radii of a winding: the same for every point.
+struct WindingCells {
+  float dr, dz, dphi;
+  std::array<float, kCellsAcross> r_cell;
+  long double H;
 
-  // rho^2 = ((x^2 - (2 x r') c) + r'^2) + (z - z')^2: the first three terms,
-  // and for the axial component the whole numerator with F = r' - c x, depend
-  // on the cell's radius and the arc only.
-  CellTable in_plane{};
-  CellTable axial_numerator{};
-  for (int j = 0; j < kCellsAcross; ++j) {
-    const long double r = r_cell[j];
-    for (int k = 0; k < kArcsPerFilament; ++k) {
-      in_plane[j][k] = ((x * x) - (((2 * x) * r) * c[k])) + (r * r);
-      if constexpr (kComponent == FieldComponent::kAxial)
-        axial_numerator[j][k] = ((((r - (c[k] * x)) * r) * dphi) * dr) * dz;
-    }
+  WindingCells(long double R1, long double R2, long double h)
+      : dr(Store((R2 - R1) / kCellsAcross)),
+        dz(Store(h / kCellsAcross)),
+        dphi(Store(kArcAngle)),
+        r_cell(),
+        H(h) {
+    for (int j = 0; j < kCellsAcross; ++j)
+      r_cell[j] = Store(((j + 0.5L) * (R2 - R1)) / kCellsAcross + R1);
   }
 
-  float S = 0;
-  for (int i = 0; i < kCellsAcross; ++i) {
-    const float z_cell = Store((-H) / 2 + ((i + 0.5L) * H) / kCellsAcross);
-    const long double axial_offset = z - z_cell;
-    const long double axial_offset_squared = axial_offset * axial_offset;
-    ArcRow radial_factor{};
-    if constexpr (kComponent == FieldComponent::kRadial) {
-      for (int k = 0; k < kArcsPerFilament; ++k) radial_factor[k] = c[k] * axial_offset;
-    }
+  float CellHeight(int i) const { return Store((-H) / 2 + ((i + 0.5L) * H) / kCellsAcross); }
+};
+
+// What one point's sums need that depends on the point but not on the cell
+// row: rho^2 = ((x^2 - (2 x r') c) + r'^2) + (z - z')^2 without its last
+// term, and the whole axial numerator with F = r' - c x.
+template <Components kWhich>
+struct PointTables {
+  long double z = 0;
+  CellTable in_plane{};
+  CellTable axial_numerator{};
+  float S_radial = 0;
+  float S_axial = 0;
+
+  void Tabulate(const WindingCells& cells, long double x, long double pz) {
+    const ArcRow& c = ArcCosines();
+    z = pz;
     for (int j = 0; j < kCellsAcross; ++j) {
-      const long double r = r_cell[j];
+      const long double r = cells.r_cell[j];
       for (int k = 0; k < kArcsPerFilament; ++k) {
-        const long double rho = Store(std::sqrt(in_plane[j][k] + axial_offset_squared));
-        long double numerator;
-        if constexpr (kComponent == FieldComponent::kRadial)
-          numerator = (((radial_factor[k] * r) * dphi) * dr) * dz;
-        else
-          numerator = axial_numerator[j][k];
-        S = Store(numerator / ((rho * rho) * rho) + S);
+        in_plane[j][k] = ((x * x) - (((2 * x) * r) * c[k])) + (r * r);
+        if constexpr (kWhich.axial)
+          axial_numerator[j][k] = ((((r - (c[k] * x)) * r) * cells.dphi) * cells.dr) * cells.dz;
       }
     }
   }
-  return S;
+};
+
+// The sums of kPoints points in one pass: cell row by cell row, cell by
+// cell, arc by arc, each term of each point added to that point's sums.
+template <Components kWhich, int kPoints>
+void Sum(const WindingCells& cells, std::array<PointTables<kWhich>, kPoints>& points) {
+  const ArcRow& c = ArcCosines();
+  for (int i = 0; i < kCellsAcross; ++i) {
+    const float z_cell = cells.CellHeight(i);
+    std::array<long double, kPoints> axial_offset_squared{};
+    std::array<ArcRow, kPoints> radial_factor{};
+    for (int p = 0; p < kPoints; ++p) {
+      const long double axial_offset = points[p].z - z_cell;
+      axial_offset_squared[p] = axial_offset * axial_offset;
+      if constexpr (kWhich.radial)
+        for (int k = 0; k < kArcsPerFilament; ++k) radial_factor[p][k] = c[k] * axial_offset;
+    }
+    for (int j = 0; j < kCellsAcross; ++j) {
+      const long double r = cells.r_cell[j];
+      for (int k = 0; k < kArcsPerFilament; ++k) {
+        for (int p = 0; p < kPoints; ++p) {
+          PointTables<kWhich>& point = points[p];
+          const long double rho = Store(std::sqrt(point.in_plane[j][k] + axial_offset_squared[p]));
+          const long double rho_cubed = (rho * rho) * rho;
+          if constexpr (kWhich.radial) {
+            const long double numerator =
+                (((radial_factor[p][k] * r) * cells.dphi) * cells.dr) * cells.dz;
+            point.S_radial = Store(numerator / rho_cubed + point.S_radial);
+          }
+          if constexpr (kWhich.axial)
+            point.S_axial = Store(point.axial_numerator[j][k] / rho_cubed + point.S_axial);
+        }
+      }
+    }
+  }
+}
+
+std::optional<Real32> Finite(float S) {
+  if (!std::isfinite(S)) return std::nullopt;
+  return Real32(S);
+}
+
+template <int kPoints>
+void SumPairs(const WindingCells& cells, const PlanePoint* in, FieldSumPair* out) {
+  constexpr Components kBoth{.radial = true, .axial = true};
+  std::array<PointTables<kBoth>, kPoints> points;
+  for (int p = 0; p < kPoints; ++p) points[p].Tabulate(cells, in[p].x.f(), in[p].z.f());
+  Sum<kBoth, kPoints>(cells, points);
+  for (int p = 0; p < kPoints; ++p)
+    out[p] = {.radial = Finite(points[p].S_radial), .axial = Finite(points[p].S_axial)};
+}
+
+template <Components kWhich>
+std::optional<Real32> SumOne(const WindingCells& cells, Real32 x, Real32 z) {
+  std::array<PointTables<kWhich>, 1> point;
+  point[0].Tabulate(cells, x.f(), z.f());
+  Sum<kWhich, 1>(cells, point);
+  return Finite(kWhich.radial ? point[0].S_radial : point[0].S_axial);
 }
 
 }  // namespace
 
 std::optional<Real32> FastFieldSum(FieldComponent component, Real32 R1, Real32 R2, Real32 H,
                                    Real32 x, Real32 z) {
-  const long double r1 = R1.f(), r2 = R2.f(), h = H.f(), px = x.f(), pz = z.f();
-  if (!(WithinSafeMagnitude(r1) && WithinSafeMagnitude(r2) && WithinSafeMagnitude(h) &&
-        WithinSafeMagnitude(px) && WithinSafeMagnitude(pz)))
+  if (!(WithinSafeMagnitude(R1) && WithinSafeMagnitude(R2) && WithinSafeMagnitude(H) &&
+        WithinSafeMagnitude(x) && WithinSafeMagnitude(z)))
     return std::nullopt;
-  const float S = component == FieldComponent::kRadial
-                      ? Sum<FieldComponent::kRadial>(r1, r2, h, px, pz)
-                      : Sum<FieldComponent::kAxial>(r1, r2, h, px, pz);
-  if (!std::isfinite(S)) return std::nullopt;
-  return Real32(S);
+  const WindingCells cells(R1.f(), R2.f(), H.f());
+  if (component == FieldComponent::kRadial)
+    return SumOne<Components{.radial = true, .axial = false}>(cells, x, z);
+  return SumOne<Components{.radial = false, .axial = true}>(cells, x, z);
+}
+
+void FastFieldSumPairs(Real32 R1, Real32 R2, Real32 H, std::span<const PlanePoint> points,
+                       std::span<FieldSumPair> out) {
+  if (!(WithinSafeMagnitude(R1) && WithinSafeMagnitude(R2) && WithinSafeMagnitude(H))) {
+    for (FieldSumPair& pair : out) pair = {};
+    return;
+  }
+  const WindingCells cells(R1.f(), R2.f(), H.f());
+  auto safe = [](const PlanePoint& p) {
+    return WithinSafeMagnitude(p.x) && WithinSafeMagnitude(p.z);
+  };
+  std::size_t n = 0;
+  while (n < points.size()) {
+    if (!safe(points[n])) {
+      out[n++] = {};
+      continue;
+    }
+    if (n + 1 < points.size() && safe(points[n + 1])) {
+      SumPairs<2>(cells, &points[n], &out[n]);
+      n += 2;
+    } else {
+      SumPairs<1>(cells, &points[n], &out[n]);
+      n += 1;
+    }
+  }
 }
 
 }  // namespace varn::physics
