@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <iostream>
-
 #include "console/headless_backend.h"
 #if VARN_HAS_TERMINAL_BACKEND
 #include "console/terminal/terminal_backend.h"
@@ -17,7 +15,7 @@ std::unique_ptr<Backend> ChooseBackend() {
   // transcript. Without the terminal backend a terminal gets it too.
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) return MakeTerminalBackend();
 #endif
-  return std::make_unique<HeadlessBackend>(STDIN_FILENO, std::cout);
+  return std::make_unique<HeadlessBackend>(STDIN_FILENO, STDOUT_FILENO);
 }
 
 }  // namespace varn

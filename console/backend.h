@@ -2,12 +2,21 @@
 // What a console backend does: show the screen model and deliver key codes.
 // Two exist: the terminal backend and the headless one (pipes, scripts,
 // tests). The console layer drives them; they know nothing of solenoids.
+#include <poll.h>
+
 #include <cstdint>
 #include <optional>
 
 #include "console/screen_model.h"
 
 namespace varn {
+
+// How a wait for an output device (the printer) ended.
+enum class DeviceWait {
+  kReady,     // the device can take bytes (or has an error to report)
+  kTimedOut,  // the time given passed first
+  kBreak,     // a break is pending
+};
 
 class Backend {
  public:
@@ -36,6 +45,16 @@ class Backend {
   virtual bool BreakPending() = 0;
   // Empties the keyboard buffer.
   virtual void FlushKeys() = 0;
+  // Blocks until the output device `fd` can take bytes, a break is pending,
+  // or `timeout_ms` has passed; a negative `fd` waits for the time or the
+  // break alone. A backend that raises breaks asynchronously wakes for them;
+  // this one can only find one already pending.
+  virtual DeviceWait WaitUntilWritable(int fd, int timeout_ms) {
+    if (BreakPending()) return DeviceWait::kBreak;
+    pollfd device{fd, POLLOUT, 0};
+    // An interrupted wait counts as ready: the caller's next write tells.
+    return poll(&device, 1, timeout_ms) == 0 ? DeviceWait::kTimedOut : DeviceWait::kReady;
+  }
   // The program ends with `exit_code`; the final screen stays visible.
   virtual void Finish(const ScreenModel&, int exit_code) = 0;
 };

@@ -64,6 +64,15 @@ bool Console::KeyPressed() {
 
 void Console::WaitForKey() { backend_.WaitForKey(); }
 
+bool Console::WaitUntilWritable(int fd, int timeout_ms) {
+  switch (backend_.WaitUntilWritable(fd, timeout_ms)) {
+    case DeviceWait::kReady: return true;
+    case DeviceWait::kTimedOut: return false;
+    case DeviceWait::kBreak: Break();
+  }
+  return false;
+}
+
 void Console::SetPendingIoError(int number) {
   if (pending_io_error_ == 0) pending_io_error_ = number;
 }

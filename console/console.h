@@ -52,6 +52,12 @@ class Console {
   void WaitForKey();       // blocks until KeyPressed would be true, takes nothing
   // Neither of the two acts on a break: the next write or key read does.
 
+  // Output devices (the printer). Blocks until `fd` can take bytes or
+  // `timeout_ms` has passed (false). A break that comes meanwhile is acted on
+  // at once, as after a key read: a device that takes nothing must not keep
+  // the break from ending the program.
+  bool WaitUntilWritable(int fd, int timeout_ms);
+
   // Failure machinery.
   int PendingIoError() const { return pending_io_error_; }
   void SetPendingIoError(int number);  // the first error stays until the stop

@@ -6,8 +6,9 @@
 #include <cerrno>
 #include <sstream>
 
-#include "console/cp866.h"
+#include "console/console_failure.h"
 #include "console/control_codes.h"
+#include "console/cp866.h"
 
 namespace varn {
 namespace {
@@ -16,16 +17,16 @@ constexpr std::size_t kReadChunk = 4096;
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(int key_fd, std::ostream& transcript)
-    : key_fd_(key_fd), transcript_(transcript) {}
+HeadlessBackend::HeadlessBackend(int key_fd, int transcript_fd)
+    : key_fd_(key_fd), transcript_fd_(transcript_fd) {}
 
 HeadlessBackend::HeadlessBackend(std::istream& keys, std::ostream& transcript)
-    : keys_(&keys), transcript_(transcript) {}
+    : keys_(&keys), transcript_(&transcript) {}
 
 HeadlessBackend::HeadlessBackend(std::string keys, std::ostream& transcript)
     : owned_keys_(std::make_unique<std::istringstream>(std::move(keys))),
       keys_(owned_keys_.get()),
-      transcript_(transcript) {}
+      transcript_(&transcript) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
 
@@ -77,9 +78,8 @@ void HeadlessBackend::FlushKeys() {
 }
 
 void HeadlessBackend::Finish(const ScreenModel& screen, int exit_code) {
-  WritePage(screen);
-  transcript_.flush();
   exit_code_ = exit_code;
+  WritePage(screen);
 }
 
 std::optional<std::uint8_t> HeadlessBackend::PeekKey(bool block) {
@@ -147,12 +147,41 @@ bool HeadlessBackend::FillFromStream(bool block) {
 }
 
 void HeadlessBackend::WritePage(const ScreenModel& screen) {
-  if (any_page_written_) transcript_ << "\f\n";
+  std::string page;
+  if (any_page_written_) page += "\f\n";
   any_page_written_ = true;
   for (int row = 1; row <= kScreenRows; ++row) {
-    transcript_ << Cp866ToUtf8(screen.RowText(row)) << '\n';
+    page += Cp866ToUtf8(screen.RowText(row));
+    page += '\n';
   }
-  transcript_.flush();
+  Emit(page);
+}
+
+// Each page goes out whole before the program goes on, so that a reader
+// sees every screen as it is left, and a failure is found at the page that
+// was lost.
+void HeadlessBackend::Emit(const std::string& page) {
+  constexpr const char* kLost = "cannot write the transcript";
+  if (transcript_ != nullptr) {
+    transcript_->write(page.data(), static_cast<std::streamsize>(page.size()));
+    transcript_->flush();
+    if (!*transcript_) StopForConsoleFailure(kLost, EIO);
+    return;
+  }
+  std::string_view left = page;
+  while (!left.empty()) {
+    const ssize_t written = ::write(transcript_fd_, left.data(), left.size());
+    if (written > 0) {
+      left.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written < 0 && errno == EAGAIN) {
+      pollfd ready{transcript_fd_, POLLOUT, 0};
+      ::poll(&ready, 1, -1);
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else {
+      StopForConsoleFailure(kLost, written < 0 ? errno : EIO);
+    }
+  }
 }
 
 }  // namespace varn

@@ -12,6 +12,10 @@
 // each row ended by a line feed, written each time the screen is about to be
 // cleared while it shows anything, and once more when the program ends.
 // Pages are separated by a line holding a single form feed.
+//
+// The transcript is what a headless run produces: when it cannot be written
+// (a full disk, a reader that has gone), the run ends at once with
+// StopForConsoleFailure, taking no further keys.
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -28,8 +32,9 @@ class HeadlessBackend : public Backend {
   // Keys from a file descriptor (standard input is 0), read straight with
   // read(2) into the backend's own buffer: a blocking peek waits in the
   // kernel, and nothing typed ahead is lost to a stream buffer. The
-  // descriptor stays open.
-  HeadlessBackend(int key_fd, std::ostream& transcript);
+  // transcript goes to `transcript_fd` (standard output is 1) with write(2),
+  // so that its failure is known with its reason. The descriptors stay open.
+  HeadlessBackend(int key_fd, int transcript_fd);
   // Keys from a stream that never blocks for long (a string or a file).
   HeadlessBackend(std::istream& keys, std::ostream& transcript);
   // Keys from the bytes of a string, for tests.
@@ -59,11 +64,14 @@ class HeadlessBackend : public Backend {
   // carriage return already given as Enter.
   std::optional<std::uint8_t> PeekKey(bool block);
   void WritePage(const ScreenModel& screen);
+  // Ends the program when the page cannot be written.
+  void Emit(const std::string& page);
 
   std::unique_ptr<std::istream> owned_keys_;
   std::istream* keys_ = nullptr;
   int key_fd_ = -1;
-  std::ostream& transcript_;
+  std::ostream* transcript_ = nullptr;
+  int transcript_fd_ = -1;
 
   std::string buffer_;
   std::size_t read_pos_ = 0;

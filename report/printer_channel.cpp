@@ -1,6 +1,7 @@
 #include "report/printer_channel.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -27,12 +28,43 @@ constexpr int kOutOfPaper = 159;
 constexpr int kWriteFault = 160;
 constexpr int kGeneralFailure = 162;
 
+// A device that says it can take bytes and then takes none (a driver that
+// cannot be polled) is asked again only after this pause, not at once.
+constexpr std::chrono::milliseconds kRetryPause{20};
+
+// Non-blocking, so that a FIFO without a reader fails at once (ENXIO)
+// instead of waiting for one, and so that a device's writes never block:
+// waiting for a device is done where a break can end it.
 int OpenForAppending(const std::string& path) {
   int fd;
   do {
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0666);
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK,
+                0666);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+bool IsRegularFile(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A regular file is written as any file is: the flag means nothing to it.
+void MakeBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+std::optional<off_t> FileLength(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return std::nullopt;
+  return info.st_size;
+}
+
+int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
 // A terminal line would otherwise translate the line ends and the code page
@@ -99,10 +131,16 @@ PrinterChannel::~PrinterChannel() {
 }
 
 // A terminal line used as the printer (a serial port, say) gets its modes
-// back once what was written has gone out, so it is usable after the run.
+// back, so it is usable after the run. At once, not after the output has
+// drained: a stopped line would keep the program from ending, and the bytes
+// already written have had their processing. Output that a stalled line
+// never took is dropped, or the close would wait for it.
 void PrinterChannel::Close() {
   if (fd_ < 0) return;
-  if (modes_before_raw_) ::tcsetattr(fd_, TCSADRAIN, &*modes_before_raw_);
+  if (modes_before_raw_) {
+    if (stalled_) ::tcflush(fd_, TCOFLUSH);
+    ::tcsetattr(fd_, TCSANOW, &*modes_before_raw_);
+  }
   modes_before_raw_.reset();
   ::close(fd_);
   fd_ = -1;
@@ -112,11 +150,15 @@ void PrinterChannel::Open(Console& console, const std::string& device_path) {
   Close();
   console_ = &console;
   fill_ = 0;
+  stalled_ = false;
+  line_start_.reset();
   fd_ = OpenForAppending(device_path);
   if (fd_ < 0) {
     console.SetPendingIoError(PrinterOpenErrorNumber(errno));
     return;
   }
+  regular_file_ = IsRegularFile(fd_);
+  if (regular_file_) MakeBlocking(fd_);
   modes_before_raw_ = MakeRawIfTerminal(fd_);
 }
 
@@ -130,6 +172,7 @@ void PrinterChannel::WriteLn(std::string_view bytes) {
   Append(bytes);
   Append("\r\n");
   if (!ErrorPending()) PassToDevice();
+  if (!ErrorPending()) line_start_.reset();
 }
 
 bool PrinterChannel::ErrorPending() const {
@@ -148,26 +191,70 @@ void PrinterChannel::Append(std::string_view bytes) {
 }
 
 // A device that takes only part of the bytes is given the rest, so nothing
-// is lost; an interrupted call is repeated.
+// is lost; an interrupted call is repeated. A device that can take nothing
+// yet is waited for, up to the stall limit after its last byte.
 void PrinterChannel::PassToDevice() {
+  if (regular_file_ && !line_start_) line_start_ = FileLength(fd_);
+  auto give_up = std::chrono::steady_clock::now() + stall_limit_;
+  bool pause_before_retry = false;
   std::size_t sent = 0;
   while (sent < fill_) {
-    const std::size_t left = fill_ - sent;
-    const ssize_t written = device_write_ ? device_write_(fd_, buffer_.data() + sent, left)
-                                          : ::write(fd_, buffer_.data() + sent, left);
+    const ssize_t written = DeviceWriteOnce(sent);
+    if (written > 0) {
+      sent += static_cast<std::size_t>(written);
+      stalled_ = false;
+      give_up = std::chrono::steady_clock::now() + stall_limit_;
+      pause_before_retry = false;
+      continue;
+    }
     if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (AwaitDevice(give_up, pause_before_retry)) continue;
+      Fail(kDeviceNotReady);  // taken nothing for the whole stall limit
+      break;
+    }
     if (written < 0) {
-      console_->SetPendingIoError(PrinterWriteErrorNumber(errno));
+      Fail(PrinterWriteErrorNumber(errno));
       break;
     }
-    if (written == 0) {
-      // Accepting nothing at all would otherwise repeat for ever.
-      console_->SetPendingIoError(kWriteFault);
-      break;
-    }
-    sent += static_cast<std::size_t>(written);
+    // Accepting nothing at all would otherwise repeat for ever.
+    Fail(kWriteFault);
+    break;
   }
   fill_ = 0;
+}
+
+ssize_t PrinterChannel::DeviceWriteOnce(std::size_t from) {
+  const std::size_t left = fill_ - from;
+  return device_write_ ? device_write_(fd_, buffer_.data() + from, left)
+                       : ::write(fd_, buffer_.data() + from, left);
+}
+
+bool PrinterChannel::AwaitDevice(std::chrono::steady_clock::time_point give_up,
+                                 bool& pause_before_retry) {
+  const int left = MillisecondsUntil(give_up);
+  if (left == 0) return false;
+  stalled_ = true;  // until the device takes a byte, also if a break ends the wait
+  if (pause_before_retry) {
+    console_->WaitUntilWritable(-1, std::min(left, static_cast<int>(kRetryPause.count())));
+  } else {
+    // Ready and then still taking nothing: the device cannot be trusted to
+    // say when it is ready.
+    pause_before_retry = console_->WaitUntilWritable(fd_, left);
+  }
+  return true;
+}
+
+// A regular file keeps whole lines only: without its cut line, the file
+// ends with the line before, and the next report printed to it starts on a
+// line of its own.
+void PrinterChannel::Fail(int number) {
+  console_->SetPendingIoError(number);
+  if (regular_file_ && line_start_) {
+    while (::ftruncate(fd_, *line_start_) != 0 && errno == EINTR) {
+    }
+  }
+  line_start_.reset();
 }
 
 void OpenPrinterChannel(PrinterChannel& printer, Console& console,

@@ -1,9 +1,13 @@
 #include "console/terminal/terminal_backend.h"
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
+#include "console/console_failure.h"
 #include "console/cp866.h"
+#include "console/terminal/tty_device.h"
 
 namespace varn {
 namespace {
@@ -14,22 +18,27 @@ constexpr const char* kNormalAttributes = "\x1b[0m";
 
 }  // namespace
 
-TerminalBackend::TerminalBackend(int input_fd, int output_fd) : device_(input_fd, output_fd) {}
+TerminalBackend::TerminalBackend(std::unique_ptr<TerminalDevice> device)
+    : device_(std::move(device)) {}
 
 TerminalBackend::~TerminalBackend() {
   // Left without Finish (an exception that unwound past the main loop, caught
   // in main): at least give the terminal back in a usable state; the device
   // restores the modes.
   if (started_ && !finished_) {
-    device_.Write(std::string(kNormalAttributes) + kShowCursor + "\r\n");
+    device_->Write(std::string(kNormalAttributes) + kShowCursor + "\r\n");
   }
 }
 
 void TerminalBackend::Start(const ScreenModel& screen) {
-  device_.Open();
+  try {
+    device_->Open();
+  } catch (const TerminalSetupError& failure) {
+    StopForConsoleFailure("cannot set up the terminal: " + failure.step, failure.error);
+  }
   started_ = true;
-  size_ = device_.Size();
-  device_.Write(std::string(kClearTerminal) + kShowCursor);
+  size_ = device_->Size();
+  device_->Write(std::string(kClearTerminal) + kShowCursor);
   renderer_.Invalidate();
   frame_ = FrameOf(screen);
   Show();
@@ -41,7 +50,7 @@ void TerminalBackend::Refresh(const ScreenModel& screen) {
   Show();
 }
 
-void TerminalBackend::Beep() { device_.Write("\a"); }
+void TerminalBackend::Beep() { device_->Write("\a"); }
 
 std::optional<std::uint8_t> TerminalBackend::ReadKey() {
   if (!WaitUntilKeyQueued()) return std::nullopt;
@@ -57,12 +66,25 @@ bool TerminalBackend::KeyWaiting() {
 
 bool TerminalBackend::WaitForKey() { return WaitUntilKeyQueued(); }
 
-bool TerminalBackend::BreakPending() { return device_.BreakRaised() || input_closed_; }
+bool TerminalBackend::BreakPending() { return device_->BreakRaised() || input_closed_; }
 
 void TerminalBackend::FlushKeys() {
   keys_.clear();
   decoder_.Reset();
-  device_.DiscardInput();
+  device_->DiscardInput();
+}
+
+DeviceWait TerminalBackend::WaitUntilWritable(int fd, int timeout_ms) {
+  const auto deadline = device_->Now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    if (BreakPending()) return DeviceWait::kBreak;
+    const int left = timeout_ms < 0 ? -1 : MillisecondsUntil(deadline);
+    switch (device_->WaitWritable(fd, left)) {
+      case TerminalDevice::Wake::kWritable: return DeviceWait::kReady;
+      case TerminalDevice::Wake::kTimeout: return DeviceWait::kTimedOut;
+      default: FollowResize(); break;
+    }
+  }
 }
 
 void TerminalBackend::Finish(const ScreenModel& screen, int /*exit_code*/) {
@@ -70,7 +92,7 @@ void TerminalBackend::Finish(const ScreenModel& screen, int /*exit_code*/) {
   FollowResize();
   Show();
   LeaveFinalScreen();
-  device_.RestoreModes();
+  device_->RestoreModes();
   finished_ = true;
 }
 
@@ -89,22 +111,26 @@ bool TerminalBackend::WaitUntilKeyQueued() {
 // and what came of it.
 void TerminalBackend::Await(int timeout_ms) {
   std::string input;
-  switch (device_.Wait(timeout_ms, input)) {
+  switch (device_->Wait(timeout_ms, input)) {
     case TerminalDevice::Wake::kInput: TakeInput(input); break;
     case TerminalDevice::Wake::kTimeout:
       if (decoder_.Incomplete() && PauseLeft() == 0) ExpirePause();
       break;
     case TerminalDevice::Wake::kSignal: FollowResize(); break;
     case TerminalDevice::Wake::kClosed: input_closed_ = true; break;
+    case TerminalDevice::Wake::kWritable: break;  // not an answer to a wait for keys
   }
 }
 
 // Milliseconds until an unfinished key counts as ended.
 int TerminalBackend::PauseLeft() const {
-  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - pause_start_);
-  const auto left = KeyDecoder::kPauseMilliseconds - waited.count();
-  return left > 0 ? static_cast<int>(left) : 0;
+  return MillisecondsUntil(pause_start_ + std::chrono::milliseconds(KeyDecoder::kPauseMilliseconds));
+}
+
+// Rounded up, so that a wait never ends just before its time; 0 once past.
+int TerminalBackend::MillisecondsUntil(std::chrono::steady_clock::time_point deadline) const {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - device_->Now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
 void TerminalBackend::TakeInput(std::string_view bytes) {
@@ -112,7 +138,7 @@ void TerminalBackend::TakeInput(std::string_view bytes) {
   decoder_.Feed(bytes, decoded);
   keys_.insert(keys_.end(), decoded.begin(), decoded.end());
   // The pause counts from the last byte that arrived.
-  if (decoder_.Incomplete()) pause_start_ = std::chrono::steady_clock::now();
+  if (decoder_.Incomplete()) pause_start_ = device_->Now();
 }
 
 void TerminalBackend::ExpirePause() {
@@ -124,9 +150,9 @@ void TerminalBackend::ExpirePause() {
 // After a resize the terminal's contents are no longer to be trusted (it
 // may have reflowed or cut them): clear it and draw everything again.
 void TerminalBackend::FollowResize() {
-  if (!device_.TakeResize()) return;
-  size_ = device_.Size();
-  device_.Write(kClearTerminal);
+  if (!device_->TakeResize()) return;
+  size_ = device_->Size();
+  device_->Write(kClearTerminal);
   renderer_.Invalidate();
   notice_shown_ = false;
   Show();
@@ -134,16 +160,16 @@ void TerminalBackend::FollowResize() {
 
 void TerminalBackend::Show() {
   if (!ScreenFits(size_)) {
-    if (!notice_shown_) device_.Write(SizeNotice(size_));
+    if (!notice_shown_) device_->Write(SizeNotice(size_));
     notice_shown_ = true;
     renderer_.Invalidate();
     return;
   }
   if (notice_shown_) {
-    device_.Write(kClearTerminal);
+    device_->Write(kClearTerminal);
     notice_shown_ = false;
   }
-  device_.Write(renderer_.Render(frame_));
+  device_->Write(renderer_.Render(frame_));
 }
 
 // The final screen stays; the shell's prompt goes to column 1 of the row
@@ -165,9 +191,11 @@ void TerminalBackend::LeaveFinalScreen() {
     out += "\x1b[" + std::to_string(frame_.cursor_row) + "H\r\n";
   }
   out += kShowCursor;
-  device_.Write(out);
+  device_->Write(out);
 }
 
-std::unique_ptr<Backend> MakeTerminalBackend() { return std::make_unique<TerminalBackend>(); }
+std::unique_ptr<Backend> MakeTerminalBackend() {
+  return std::make_unique<TerminalBackend>(std::make_unique<TtyDevice>(STDIN_FILENO, STDOUT_FILENO));
+}
 
 }  // namespace varn

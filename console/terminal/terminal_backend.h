@@ -3,8 +3,6 @@
 // the ANSI colours and UTF-8, the keyboard read raw and decoded into PC key
 // codes, Ctrl-C (and SIGTERM, SIGHUP) as Ctrl-Break. Chosen when standard
 // input and standard output are both terminals.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -22,9 +20,11 @@ namespace varn {
 
 class TerminalBackend : public Backend {
  public:
-  explicit TerminalBackend(int input_fd = STDIN_FILENO, int output_fd = STDOUT_FILENO);
+  explicit TerminalBackend(std::unique_ptr<TerminalDevice> device);
   ~TerminalBackend() override;
 
+  // A terminal that cannot be set up ends the program before anything is
+  // shown (StopForConsoleFailure).
   void Start(const ScreenModel& screen) override;
   void Refresh(const ScreenModel& screen) override;
   void Beep() override;
@@ -33,19 +33,22 @@ class TerminalBackend : public Backend {
   bool WaitForKey() override;
   bool BreakPending() override;
   void FlushKeys() override;
+  // Resizes are followed meanwhile; a break ends the wait.
+  DeviceWait WaitUntilWritable(int fd, int timeout_ms) override;
   void Finish(const ScreenModel& screen, int exit_code) override;
 
  private:
   bool WaitUntilKeyQueued();
   void Await(int timeout_ms);
   int PauseLeft() const;
+  int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) const;
   void TakeInput(std::string_view bytes);
   void ExpirePause();
   void FollowResize();
   void Show();
   void LeaveFinalScreen();
 
-  TerminalDevice device_;
+  std::unique_ptr<TerminalDevice> device_;
   KeyDecoder decoder_;
   std::deque<std::uint8_t> keys_;
   // When the bytes of an unfinished key began to wait for the rest.
@@ -59,6 +62,7 @@ class TerminalBackend : public Backend {
   bool finished_ = false;
 };
 
+// The backend on standard input and standard output.
 std::unique_ptr<Backend> MakeTerminalBackend();
 
 }  // namespace varn

@@ -1,17 +1,103 @@
 #include "console/headless_backend.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "console/console_failure.h"
 #include "tests/console/exit_code_of.h"
+#include "tests/support/process.h"
 
 namespace varn {
 namespace {
+
+// A closed reader must give an error number, as in the program.
+void IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
+
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varn-headless-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~ScratchDirectory() { std::filesystem::remove_all(path_); }
+  std::string Path(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+long FileSize(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : -1;
+}
+
+struct Outcome {
+  int exit_code = -1;
+  std::string err;
+};
+
+// build/varn with `keys` on standard input and its standard output on
+// /dev/full or on a pipe whose reader has already gone.
+Outcome RunVarn(const std::string& keys, bool full_disk, const std::string& printer,
+                const ScratchDirectory& scratch) {
+  std::ofstream(scratch.Path("keys")) << keys;
+  const int in = ::open(scratch.Path("keys").c_str(), O_RDONLY | O_CLOEXEC);
+  const int err = ::open(scratch.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int out = -1;
+  int ends[2] = {-1, -1};
+  if (full_disk) {
+    out = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  } else if (::pipe2(ends, O_CLOEXEC) == 0) {
+    ::close(ends[0]);
+    out = ends[1];
+  }
+  Outcome outcome;
+  if (in < 0 || err < 0 || out < 0) {
+    ADD_FAILURE() << "cannot set up the run";
+    return outcome;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in, 0);
+  posix_spawn_file_actions_adddup2(&actions, out, 1);
+  posix_spawn_file_actions_adddup2(&actions, err, 2);
+  const std::string program = subprocess::BuiltProgram("varn");
+  std::vector<std::string> environment = subprocess::EnvironmentWith("VARN_LPT1", printer);
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) == 0) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  } else {
+    ADD_FAILURE() << "cannot start " << program;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(in);
+  ::close(out);
+  ::close(err);
+  std::ifstream err_file(scratch.Path("err"));
+  std::stringstream text;
+  text << err_file.rdbuf();
+  outcome.err = text.str();
+  return outcome;
+}
 
 std::string BlankRows(int count) { return std::string(static_cast<std::size_t>(count), '\n'); }
 
@@ -131,7 +217,8 @@ TEST(HeadlessBackend, KeysFromADescriptor) {
   auto type = [&](const std::string& bytes) {
     ASSERT_EQ(write(write_end, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   };
-  std::ostringstream transcript;
+  const int transcript = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(transcript, 0);
   HeadlessBackend backend(read_end, transcript);
 
   EXPECT_FALSE(backend.KeyWaiting()) << "nothing typed yet";
@@ -161,6 +248,67 @@ TEST(HeadlessBackend, KeysFromADescriptor) {
   EXPECT_TRUE(backend.BreakPending());
   EXPECT_EQ(backend.ReadKey(), std::nullopt);
   close(read_end);
+  close(transcript);
+}
+
+// A transcript that cannot be written is a lost run, not a success: the
+// program says so on standard error, in one line, and ends with 74 at the
+// page that was lost.
+TEST(HeadlessBackend, TranscriptThatCannotBeWrittenEndsTheRun) {
+  IgnoreBrokenPipe();
+  struct Case {
+    const char* name;
+    int transcript;
+    std::string message;
+  };
+  int closed_pipe[2];
+  ASSERT_EQ(pipe2(closed_pipe, O_CLOEXEC), 0);
+  close(closed_pipe[0]);
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  const Case cases[] = {
+      {"a full disk", full, "varn: cannot write the transcript: No space left on device\n"},
+      {"a reader that has gone", closed_pipe[1], "varn: cannot write the transcript: Broken pipe\n"},
+  };
+  for (const Case& c : cases) {
+    int keys[2];
+    ASSERT_EQ(pipe2(keys, O_CLOEXEC), 0);
+    ASSERT_EQ(write(keys[1], "mm", 2), 2);
+    HeadlessBackend backend(keys[0], c.transcript);
+    Console console(backend);
+    console.Start();
+    EXPECT_EQ(console.ReadKey(), 'm');
+    console.Write("Menu");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ExitCodeOf([&] { console.ClrScr(); }), kConsoleFailureExitCode) << c.name;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.message) << c.name;
+    EXPECT_FALSE(backend.exit_code()) << c.name << ": the run went on to its end";
+    close(keys[0]);
+    close(keys[1]);
+  }
+  close(full);
+  close(closed_pipe[1]);
+}
+
+// The program as it is run: `printf pe | varn > /dev/full` and the same into
+// a pipe whose reader has gone. Nothing is done after the lost page: the
+// report of P is never printed.
+TEST(HeadlessProgram, LostTranscriptIsReportedAndEndsTheRun) {
+  IgnoreBrokenPipe();
+  ScratchDirectory scratch;
+  const std::string printer = scratch.Path("LPT1");
+  struct Case {
+    const char* name;
+    bool full_disk;  // else a closed pipe
+    std::string reason;
+  };
+  for (const Case& c : {Case{"/dev/full", true, "No space left on device"},
+                        Case{"closed pipe", false, "Broken pipe"}}) {
+    const Outcome run = RunVarn("pe", c.full_disk, printer, scratch);
+    EXPECT_EQ(run.exit_code, kConsoleFailureExitCode) << c.name;
+    EXPECT_EQ(run.err, "varn: cannot write the transcript: " + c.reason + "\n") << c.name;
+    EXPECT_EQ(FileSize(printer), 0) << c.name << ": the report was printed after the loss";
+  }
 }
 
 }  // namespace

@@ -1,17 +1,24 @@
 #include "report/printer_channel.h"
 
 #include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <future>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "printer_fixture.h"
+#include "tests/console/exit_code_of.h"
 
 namespace varn {
 namespace {
@@ -235,6 +242,166 @@ TEST_F(PrinterChannelTest, FailedOpenStaysPendingAndEveryWriteDoesNothing) {
       EXPECT_EQ(error.number(), c.error_number);
     }
   }
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Nothing waits for a partner: a FIFO that no one reads is a device that is
+// not ready, pending like any failed open. Should the open wait all the same,
+// a reader comes after a few seconds, so that the test fails, not hangs.
+TEST_F(PrinterChannelTest, FifoWithoutAReaderIsNotReadyAtOnce) {
+  const std::string path = ScratchPath("fifo");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  std::promise<void> opened;
+  auto rescue = std::async(std::launch::async, [&path, done = opened.get_future()] {
+    if (done.wait_for(std::chrono::seconds(3)) == std::future_status::ready) return;
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::close(reader);
+  });
+  const auto start = Clock::now();
+  printer_.Open(console_, path);
+  const auto took = Clock::now() - start;
+  opened.set_value();
+  EXPECT_LT(took, std::chrono::seconds(1));
+  EXPECT_EQ(console_.PendingIoError(), 152);
+}
+
+// A reader that has stopped reading: the line waits for the device, and a
+// device that takes nothing for the stall limit is given up as not ready.
+TEST_F(PrinterChannelTest, DeviceThatTakesNothingIsGivenUpAfterTheStallLimit) {
+  const std::string path = ScratchPath("fifo");
+  StuckFifo fifo(path);
+  printer_.Open(console_, path);
+  ASSERT_EQ(console_.PendingIoError(), 0);
+  printer_.SetStallLimit(std::chrono::milliseconds(300));
+  const auto start = Clock::now();
+  printer_.WriteLn("line");
+  const auto took = Clock::now() - start;
+  EXPECT_EQ(console_.PendingIoError(), 152);
+  EXPECT_GE(took, std::chrono::milliseconds(300));
+  EXPECT_LT(took, StuckFifo::kRescueAfter);
+}
+
+// The bound counts from the last byte the device took, not from the start of
+// the line: a slow device that keeps taking bytes is never given up.
+TEST_F(PrinterChannelTest, SlowDeviceThatKeepsTakingBytesIsNotGivenUp) {
+  printer_.Open(console_, ScratchPath("LPT1"));
+  printer_.SetStallLimit(std::chrono::milliseconds(200));
+  int calls = 0;
+  std::string received;
+  printer_.SetDeviceWrite([&](int, const void* bytes, std::size_t) -> ssize_t {
+    // Every other call finds the device busy; each byte comes 50 ms apart.
+    if (++calls % 2 == 1) {
+      errno = EAGAIN;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    received += *static_cast<const char*>(bytes);
+    return 1;
+  });
+  printer_.WriteLn("0123456789");
+  EXPECT_EQ(console_.PendingIoError(), 0);
+  EXPECT_EQ(received, "0123456789\r\n");
+}
+
+// A break while the line waits for the device ends the program at once, as
+// a break after a key read does: "^C", exit code 255.
+TEST_F(PrinterChannelTest, BreakWhileWaitingForTheDeviceEndsTheProgram) {
+  const std::string path = ScratchPath("fifo");
+  StuckFifo fifo(path);
+  printer_.Open(console_, path);
+  console_.Write("Wait...");
+  EXPECT_TRUE(console_.KeyPressed());  // the end of the keys: the headless break
+  const auto start = Clock::now();
+  EXPECT_EQ(ExitCodeOf([&] { printer_.WriteLn("line"); }), kBreakExitCode);
+  EXPECT_LT(Clock::now() - start, StuckFifo::kRescueAfter);
+  EXPECT_EQ(console_.screen().RowText(1), "Wait...^C");
+}
+
+// A regular file keeps whole lines only: the bytes of the line whose write
+// failed are taken back, so the earlier lines stay intact and the next report
+// starts on a line of its own.
+TEST_F(PrinterChannelTest, FileKeepsWholeLinesWhenAWriteFails) {
+  struct Case {
+    std::size_t line_length;
+    std::size_t accepted;  // bytes written before the disk is full
+  };
+  // Within the line's one write; after the first 128-byte piece of a long line.
+  for (const Case c : {Case{69, 0}, Case{69, 30}, Case{200, 128}, Case{200, 150}}) {
+    SCOPED_TRACE("line of " + std::to_string(c.line_length) + ", cut after " +
+                 std::to_string(c.accepted));
+    const std::string path = ScratchPath("LPT1-" + std::to_string(c.line_length) + "-" +
+                                         std::to_string(c.accepted));
+    const std::string earlier = "first report\r\nsecond line\r\n";
+    std::ofstream(path, std::ios::binary) << earlier;
+    std::ostringstream transcript;
+    HeadlessBackend backend{std::string(), transcript};
+    Console console{backend};
+    PrinterChannel printer;
+    printer.Open(console, path);
+    std::size_t room = c.accepted;
+    printer.SetDeviceWrite([&room](int fd, const void* bytes, std::size_t count) -> ssize_t {
+      if (room == 0) {
+        errno = ENOSPC;
+        return -1;
+      }
+      const ssize_t written = ::write(fd, bytes, std::min(count, room));
+      room -= static_cast<std::size_t>(written);
+      return written;
+    });
+    printer.WriteLn(std::string(c.line_length, 'x'));
+    EXPECT_EQ(console.PendingIoError(), 159);
+    EXPECT_EQ(Contents(path), earlier);
+
+    PrinterChannel next_report;
+    std::ostringstream next_transcript;
+    HeadlessBackend next_backend{std::string(), next_transcript};
+    Console next_console{next_backend};
+    next_report.Open(next_console, path);
+    next_report.WriteLn("third");
+    EXPECT_EQ(Contents(path), earlier + "third\r\n");
+  }
+}
+
+// The same on a real full disk: a tmpfs of a few pages, where the line that
+// straddles the last page is cut by the kernel.
+TEST_F(PrinterChannelTest, FileOnAFullDiskKeepsWholeLines) {
+  const std::string disk = ScratchPath("disk");
+  ASSERT_EQ(::mkdir(disk.c_str(), 0700), 0);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=32k") != 0) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
+                 << "; it needs root): the injected failure above stands for it";
+  }
+  const std::string path = disk + "/LPT1";
+  const std::string line = std::string(69, 'x') + "\r\n";  // 4096 is no multiple of 71
+  {
+    std::ofstream(disk + "/filler") << std::string(8192, 'f');
+    PrinterChannel printer;
+    printer.Open(console_, path);
+    for (int i = 0; i < 1000 && console_.PendingIoError() == 0; ++i) printer.WriteLn(line.substr(0, 69));
+  }
+  EXPECT_EQ(console_.PendingIoError(), 159);
+  const std::string filled = Contents(path);
+  EXPECT_GT(filled.size(), 0u);
+  EXPECT_EQ(filled.size() % line.size(), 0u) << "a cut line was left";
+  std::string whole_lines;
+  while (whole_lines.size() < filled.size()) whole_lines += line;
+  EXPECT_EQ(filled, whole_lines);
+
+  // Room again: the next report starts on a line of its own.
+  std::filesystem::remove(disk + "/filler");
+  std::ostringstream transcript;
+  HeadlessBackend backend{std::string(), transcript};
+  Console console{backend};
+  {
+    PrinterChannel next_report;
+    next_report.Open(console, path);
+    next_report.WriteLn("next");
+  }
+  EXPECT_EQ(console.PendingIoError(), 0);
+  EXPECT_EQ(Contents(path), filled + "next\r\n");
+  ::umount2(disk.c_str(), MNT_DETACH);
 }
 
 TEST(PrinterErrorNumbers, FollowTheFailingCall) {

@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "console/headless_backend.h"
+#include "tests/report/stuck_fifo.h"
 
 namespace varn {
 

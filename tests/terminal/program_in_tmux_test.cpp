@@ -2,13 +2,18 @@
 // the emulator's screen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "tests/report/stuck_fifo.h"
 #include "tests/support/process.h"
 #include "tests/terminal/tmux_session.h"
 
@@ -110,8 +115,21 @@ void ExpectPromptAfterRow(TmuxSession& tmux, int cursor_row) {
   EXPECT_EQ(screen[static_cast<std::size_t>(cursor_row)], "PROMPT>");
 }
 
+// tmux is installed by the test command where it can be; a machine that
+// still lacks it skips these tests, unless the run asks for them (CI does).
 class ProgramInTmux : public ::testing::Test {
  protected:
+  void SetUp() override {
+    if (TmuxInstalled()) return;
+    if (std::getenv("VARN_REQUIRE_TMUX") != nullptr) {
+      FAIL() << "tmux is not installed, and VARN_REQUIRE_TMUX asks for the tests that run Varn "
+                "in a terminal emulator";
+    }
+    GTEST_SKIP() << "tmux is not installed (and could not be installed): the tests that run "
+                    "Varn in a terminal emulator are skipped; set VARN_REQUIRE_TMUX to make "
+                    "this a failure";
+  }
+
   TmuxSession::Options options_;
 };
 
@@ -307,6 +325,52 @@ TEST_F(ProgramInTmux, BreakEndsWithCaretCAnd255) {
     EXPECT_EQ(tmux.WaitForExit(), 255) << c.name;
     EXPECT_EQ(tmux.Screen()[static_cast<std::size_t>(row - 1)], broken_row) << c.name;
     ExpectPromptAfterRow(tmux, row + 1);  // after the line end of "^C"
+    ExpectLeftCleanly(tmux);
+  }
+}
+
+// A printer that would wait for a partner holds nothing up: a FIFO that no
+// one reads is a device that is not ready, and the program stops with 152
+// before the menu, the terminal as it was.
+TEST_F(ProgramInTmux, PrinterFifoWithoutAReaderStopsWith152) {
+  options_.start_at_once = false;
+  TmuxSession tmux(Program(), options_);
+  ASSERT_EQ(::mkfifo((tmux.directory() + "/LPT1").c_str(), 0600), 0);
+  tmux.Go();
+  EXPECT_EQ(tmux.WaitForExit(std::chrono::seconds(5)), 152);
+  EXPECT_TRUE(std::regex_match(tmux.Screen()[0],
+                               std::regex("Runtime error 152 at [0-9A-F]{4}:[0-9A-F]{4}\\.")))
+      << tmux.Screen()[0];
+  ExpectLeftCleanly(tmux);
+}
+
+// A printer whose reader has stopped reading: the report's first line waits
+// for it, and a break then ends the program as at the menu.
+TEST_F(ProgramInTmux, BreakWhileThePrinterTakesNothing) {
+  struct Case {
+    const char* name;
+    int signal;  // 0: Ctrl-C typed
+  };
+  for (const Case& c : {Case{"Ctrl-C", 0}, Case{"SIGHUP", SIGHUP}}) {
+    options_.start_at_once = false;
+    TmuxSession tmux(Program(), options_);
+    StuckFifo printer(tmux.directory() + "/LPT1");
+    tmux.Go();
+    ASSERT_TRUE(tmux.WaitFor(ShowsMenu)) << c.name;
+    tmux.SendKeys({"p"});
+    ASSERT_TRUE(tmux.WaitForRow(20, "         Ждите...")) << c.name;
+    // Computing takes milliseconds; then the first line waits.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (c.signal == 0) {
+      tmux.SendKeys({"C-c"});
+    } else {
+      const int pid = tmux.ProgramPid();
+      ASSERT_GT(pid, 0) << c.name;
+      kill(pid, c.signal);
+    }
+    EXPECT_EQ(tmux.WaitForExit(std::chrono::seconds(3)), 255) << c.name;
+    EXPECT_EQ(tmux.Screen()[19], "         Ждите...^C") << c.name;
+    ExpectPromptAfterRow(tmux, 21);
     ExpectLeftCleanly(tmux);
   }
 }

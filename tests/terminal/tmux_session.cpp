@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,16 @@ std::vector<CapturedCell> ParseColouredRow(const std::string& line, int& foregro
 }
 
 }  // namespace
+
+bool TmuxInstalled() {
+  const char* path = std::getenv("PATH");
+  std::istringstream directories(path != nullptr ? path : "");
+  std::string directory;
+  while (std::getline(directories, directory, ':')) {
+    if (!directory.empty() && ::access((directory + "/tmux").c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
 
 std::string Trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);

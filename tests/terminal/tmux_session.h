@@ -77,6 +77,9 @@ class TmuxSession {
   std::string target_;
 };
 
+// True when tmux is on the PATH.
+bool TmuxInstalled();
+
 // `text` as it appears on the screen: trailing blanks dropped.
 std::string Trimmed(std::string text);
 

@@ -1,4 +1,4 @@
-#include "console/terminal/terminal_device.h"
+#include "console/terminal/tty_device.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -63,48 +63,82 @@ termios ProgramModes(termios modes) {
   return modes;
 }
 
-}  // namespace
-
-TerminalDevice::TerminalDevice(int input_fd, int output_fd)
-    : input_fd_(input_fd), output_fd_(output_fd) {}
-
-TerminalDevice::~TerminalDevice() {
-  RestoreModes();
-  if (!opened_) return;
-  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
-    sigaction(kHandledSignals[i], &g_previous_actions[i], nullptr);
-  }
-  close(g_wake_pipe[0]);
-  close(g_wake_pipe[1]);
-  g_wake_pipe[0] = g_wake_pipe[1] = -1;
+int SetModes(int fd, const termios& modes) {
+  int result;
+  do {
+    result = tcsetattr(fd, TCSADRAIN, &modes);
+  } while (result != 0 && errno == EINTR);
+  return result;
 }
 
-void TerminalDevice::Open() {
-  if (pipe2(g_wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
-    g_wake_pipe[0] = g_wake_pipe[1] = -1;
-  }
+}  // namespace
+
+TtyDevice::TtyDevice(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {}
+
+TtyDevice::~TtyDevice() {
+  RestoreModes();
+  RemoveHandlers();
+  ClosePipe();
+}
+
+void TtyDevice::Open() {
+  // Flags of an earlier device (a test's) must not reach this one.
+  g_break_raised = 0;
+  g_resized = 0;
+  // Each step undoes the ones before it when it fails, so that a program
+  // that cannot use the terminal leaves it and its signals as they were.
+  auto fail = [this](const char* step) {
+    const TerminalSetupError error{step, errno};
+    RemoveHandlers();
+    ClosePipe();
+    throw error;
+  };
+
+  if (pipe2(g_wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) fail("cannot create its wake-up pipe");
+  pipe_open_ = true;
+
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
-    sigaction(kHandledSignals[i], &action, &g_previous_actions[i]);
+  for (const int signal_number : kHandledSignals) {
+    if (sigaction(signal_number, &action, &g_previous_actions[handlers_installed_]) != 0) {
+      fail("cannot install its signal handlers");
+    }
+    ++handlers_installed_;
   }
-  opened_ = true;
 
-  if (tcgetattr(input_fd_, &saved_modes_) == 0) {
-    const termios modes = ProgramModes(saved_modes_);
-    modes_changed_ = tcsetattr(input_fd_, TCSADRAIN, &modes) == 0;
+  if (tcgetattr(input_fd_, &saved_modes_) != 0) fail("cannot read its modes");
+  if (SetModes(input_fd_, ProgramModes(saved_modes_)) != 0) fail("cannot set its modes");
+  modes_changed_ = true;
+}
+
+void TtyDevice::RemoveHandlers() {
+  while (handlers_installed_ > 0) {
+    --handlers_installed_;
+    sigaction(kHandledSignals[handlers_installed_], &g_previous_actions[handlers_installed_],
+              nullptr);
   }
 }
 
-void TerminalDevice::RestoreModes() {
+void TtyDevice::ClosePipe() {
+  if (!pipe_open_) {
+    g_wake_pipe[0] = g_wake_pipe[1] = -1;
+    return;
+  }
+  close(g_wake_pipe[0]);
+  close(g_wake_pipe[1]);
+  g_wake_pipe[0] = g_wake_pipe[1] = -1;
+  pipe_open_ = false;
+}
+
+void TtyDevice::RestoreModes() {
   if (!modes_changed_) return;
-  tcsetattr(input_fd_, TCSADRAIN, &saved_modes_);
+  SetModes(input_fd_, saved_modes_);
   modes_changed_ = false;
 }
 
-void TerminalDevice::Write(std::string_view bytes) {
+void TtyDevice::Write(std::string_view bytes) {
   while (!bytes.empty() && !output_gone_) {
     const ssize_t written = write(output_fd_, bytes.data(), bytes.size());
     if (written > 0) {
@@ -118,7 +152,7 @@ void TerminalDevice::Write(std::string_view bytes) {
   }
 }
 
-TerminalDevice::Wake TerminalDevice::Wait(int timeout_ms, std::string& input) {
+TtyDevice::Wake TtyDevice::Wait(int timeout_ms, std::string& input) {
   if (g_break_raised || g_resized) return Wake::kSignal;
   std::array<pollfd, 2> watched = {{{input_fd_, POLLIN, 0}, {g_wake_pipe[0], POLLIN, 0}}};
   const int ready = poll(watched.data(), watched.size(), timeout_ms);
@@ -138,20 +172,39 @@ TerminalDevice::Wake TerminalDevice::Wait(int timeout_ms, std::string& input) {
   return Wake::kClosed;
 }
 
-bool TerminalDevice::BreakRaised() const { return g_break_raised != 0; }
+TtyDevice::Wake TtyDevice::WaitWritable(int fd, int timeout_ms) {
+  if (g_break_raised || g_resized) return Wake::kSignal;
+  std::array<pollfd, 2> watched = {{{fd, POLLOUT, 0}, {g_wake_pipe[0], POLLIN, 0}}};
+  const int ready = poll(watched.data(), watched.size(), timeout_ms);
+  if (ready < 0) return Wake::kSignal;  // interrupted: the flags tell
+  if (ready == 0) return Wake::kTimeout;
+  if (watched[1].revents != 0) {
+    DrainWakePipe();
+    return Wake::kSignal;
+  }
+  // An error or a hang-up of the device counts as ready too: the next write
+  // reports it.
+  return Wake::kWritable;
+}
 
-bool TerminalDevice::TakeResize() {
+bool TtyDevice::BreakRaised() const { return g_break_raised != 0; }
+
+bool TtyDevice::TakeResize() {
   if (!g_resized) return false;
   g_resized = 0;
   return true;
 }
 
-TerminalSize TerminalDevice::Size() const {
+TerminalSize TtyDevice::Size() const {
   winsize size{};
   if (ioctl(output_fd_, TIOCGWINSZ, &size) != 0) return {};
   return {size.ws_col, size.ws_row};
 }
 
-void TerminalDevice::DiscardInput() { tcflush(input_fd_, TCIFLUSH); }
+void TtyDevice::DiscardInput() { tcflush(input_fd_, TCIFLUSH); }
+
+std::chrono::steady_clock::time_point TtyDevice::Now() const {
+  return std::chrono::steady_clock::now();
+}
 
 }  // namespace varn
