@@ -45,8 +45,9 @@ struct Layout {
 // (0.03 / 0.001 is 29.999999999999996 in binary, and 30 turns do fit).
 // An orthocyclic winding needs room for a shifted layer, H >= 1.5 D; below
 // that it is one column of turns and is laid out as square.
-// Faults: the bobbin's and the wire's own (CheckBobbin, CheckWire), and a wire
-// that does not fit once (CheckFits).
+// Faults: the bobbin's and the wire's own (CheckBobbin, CheckWire), a wire
+// that does not fit once (CheckFits), and one so thin that it would make over
+// 1e9 layers or turns a layer (kInvalidWire).
 Layout LayOut(const Bobbin& bobbin, const Wire& wire, WindingStyle style, Material material);
 
 }  // namespace varn::workbench

@@ -104,6 +104,8 @@ TEST(LayOut, AWireThatDoesNotFitOrABadBobbinSaysWhy) {
       {{-1 * mm, 10 * mm, 10 * mm}, kWire, Status::kInvalidBobbin},
       {{10 * mm, 20 * mm, 0}, kWire, Status::kInvalidBobbin},
       {kSmall, {1 * mm, 0.9 * mm}, Status::kInvalidWire},
+      // 1e-12 m: 1e10 turns a layer, beyond what is laid out (and what the count holds).
+      {kSmall, {1e-12, 1e-12}, Status::kInvalidWire},
   };
   for (const auto& c : cases) {
     const Layout layout = LayOut(c.bobbin, c.wire, WindingStyle::kSquare, Material::kCopper);
