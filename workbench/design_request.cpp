@@ -26,7 +26,7 @@ double Achieved(Target target, const Evaluation& e) {
 void Operate(const DesignRequest& request, double wire_length, double tolerance, Evaluation& e) {
   e.inductance = request.inductance_per_turn_squared * e.turns * e.turns;
   const Winding winding{e.turns, wire_length, e.wire.bare, request.material, e.inductance};
-  if (request.temperature.kind == TemperatureSpec::Kind::kFixed) {
+  if (request.temperature.kind == WireTemperature::Kind::kFixed) {
     e.point = OperateAt(winding, request.supply, request.temperature.fixed);
     e.verdict = e.point.verdict;
     e.temperature = request.temperature.fixed;
@@ -80,7 +80,7 @@ Verdict CheckRequest(const DesignRequest& r) {
                 "L/N^2 must be a finite value of 0 or more (above 0 for an inductance target), not " +
                     Quantity(Lk, "H"));
   }
-  if (r.temperature.kind == TemperatureSpec::Kind::kFixed) {
+  if (r.temperature.kind == WireTemperature::Kind::kFixed) {
     if (Verdict v = CheckTemperature(r.material, r.temperature.fixed); !v.ok()) return v;
   } else if (Verdict v = CheckThermalModel(r.temperature.thermal, r.material); !v.ok()) {
     return v;

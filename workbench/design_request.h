@@ -21,7 +21,8 @@ const char* TargetName(Target target);
 // "T", "A", "A", "W", "H".
 const char* TargetUnit(Target target);
 
-struct TemperatureSpec {
+// The wire's temperature: given, or found from its own heating.
+struct WireTemperature {
   enum class Kind { kFixed, kThermal };
   Kind kind = Kind::kFixed;
   double fixed = 20;     // C, for kFixed
@@ -33,7 +34,7 @@ struct DesignRequest {
   Supply supply;
   Material material = Material::kCopper;
   WindingStyle style = WindingStyle::kOrthocyclic;
-  TemperatureSpec temperature;
+  WireTemperature temperature;
   double build = 0;  // insulation build t, m: D = Dc + 2 t
   // L / N^2 of the bobbin, H, from the legacy formula or an exact one; the
   // inductance of N turns is this times N^2. Needed for an AC supply or an

@@ -97,7 +97,7 @@ TEST(SolveDesign, ABuildDoesNotChangeTheDiameterForAmpereTurnsAtDirectVoltage) {
 TEST(SolveDesign, HeatingAndAnAlternatingSupplyAreMetToo) {
   // 12 V DC, 10 K/W to 25 C air: the field with the wire at its own temperature.
   DesignRequest heated = Request(Target::kCentreField, 0.02);
-  heated.temperature.kind = TemperatureSpec::Kind::kThermal;
+  heated.temperature.kind = WireTemperature::Kind::kThermal;
   heated.temperature.thermal = {10, 25, 1};
   heated.style = WindingStyle::kOrthocyclic;
   heated.build = 0.02e-3;
@@ -107,7 +107,7 @@ TEST(SolveDesign, HeatingAndAnAlternatingSupplyAreMetToo) {
   EXPECT_NEAR(d.thinner.temperature - 25, 10 * d.thinner.point.power, kTemperatureTolerance);
   // The same wire as for a fixed temperature equal to the one it settles at.
   DesignRequest fixed = heated;
-  fixed.temperature = {TemperatureSpec::Kind::kFixed, d.solution.temperature, {}};
+  fixed.temperature = {WireTemperature::Kind::kFixed, d.solution.temperature, {}};
   EXPECT_NEAR(SolveDesign(fixed).solution.wire.bare / d.solution.wire.bare, 1, 1e-9);
 
   // 230 V 50 Hz, the current: R and X both fall as the wire thickens.
@@ -119,6 +119,26 @@ TEST(SolveDesign, HeatingAndAnAlternatingSupplyAreMetToo) {
   ExpectSolved(ac, a);
   EXPECT_GT(a.solution.point.reactance, 0);
   EXPECT_EQ(a.thinner.name.substr(0, 4), "AWG ");
+}
+
+TEST(SolveDesign, ATargetThatIsNotMonotoneGivesTheThickestOfItsDiameters) {
+  // 230 V at 100 kHz with a build of 0.05 mm: the reactance is far above the
+  // resistance, P = Ed^2 R / (R^2 + X^2) ~ Ed^2 R / X^2. While the build holds
+  // D near 2 t, X hardly changes and R falls as 1/Dc^2, so P falls; for thick
+  // wire X falls as 1/D^4 and P rises again. 1 mW is met three times.
+  DesignRequest r = Request(Target::kPower, 1e-3);
+  r.supply = {230, 1e5};
+  r.temperature.fixed = 20;
+  r.inductance_per_turn_squared = 1.5e-8;
+  r.build = 0.05e-3;
+  const Design d = SolveDesign(r);
+  ExpectSolved(r, d);
+  EXPECT_EQ(d.diameters_found, 3);
+  EXPECT_FALSE(d.range.increasing);
+  EXPECT_FALSE(d.range.decreasing);
+  // The thickest: just thicker wire gives more power.
+  EXPECT_GT(EvaluateContinuous(r, d.solution.wire.bare * 1.01).achieved, 1e-3);
+  EXPECT_GT(d.solution.wire.bare, 0.1e-3);
 }
 
 TEST(SolveDesign, SaysWhenNoWireCanMeetTheTarget) {
@@ -155,12 +175,12 @@ TEST(SolveDesign, InputsThatMakeNoCoilSayWhy) {
       {with([](DesignRequest& r) { r.bobbin.H = 0.002; r.build = 0.0011; }), Status::kWireThickerThanHeight},
       {with([](DesignRequest& r) { r.temperature.fixed = -300; }), Status::kBelowAbsoluteZero},
       {with([](DesignRequest& r) {
-         r.temperature.kind = TemperatureSpec::Kind::kThermal;
+         r.temperature.kind = WireTemperature::Kind::kThermal;
          r.temperature.thermal.Rth = -5;
        }),
        Status::kNegativeThermalResistance},
       {with([](DesignRequest& r) {
-         r.temperature.kind = TemperatureSpec::Kind::kThermal;
+         r.temperature.kind = WireTemperature::Kind::kThermal;
          r.temperature.thermal.duty = 0;
        }),
        Status::kDutyOutOfRange},
@@ -178,7 +198,7 @@ TEST(SolveDesign, InputsThatMakeNoCoilSayWhy) {
 }
 
 TEST(SolveDesign, StandardSizesBeyondTheSeriesAreNamedAsMissing) {
-  // 0.5 uA: a wire thinner than 20 um (the metric series' first size).
+  // 0.1 uA at 12 V: a wire thinner than 20 um, the metric series' first size.
   const Design d = SolveDesign(Request(Target::kCurrent, 1e-7));
   ASSERT_TRUE(d.verdict.ok()) << d.verdict.reason;
   EXPECT_LT(d.solution.wire.bare, 0.02e-3);
