@@ -46,10 +46,12 @@ std::string WhyOutOfReach(const DesignRequest& request, const TargetRange& range
     reason += above ? "; L = Lk N^2 grows as the wire thins, and the thinnest considered gives the most"
                     : "; L = Lk N^2 falls as the wire thickens, and the thickest that fits gives the least";
   } else if (range.increasing && request.supply.freq == 0) {
-    reason += above ? "; at DC it grows with the wire's cross-section (N I = Ed A / (rho l_turn) does not "
-                      "depend on the turns), and the thickest wire that fits gives the most"
-                    : "; at DC it falls as the wire thins, and even a wire of " +
-                          Quantity(range.thinnest_bare, "m") + " gives more";
+    const bool from_ampere_turns = request.target == Target::kCentreField || request.target == Target::kAmpereTurns;
+    reason += from_ampere_turns ? "; at DC it grows with the wire's cross-section A, since N I = Ed A / (rho l_turn) "
+                                  "does not depend on the turns"
+                                : "; at DC it grows as the wire thickens: fewer and thicker turns, less resistance";
+    reason += above ? ", and the thickest wire that fits gives the most"
+                    : ", and even the thinnest wire considered gives more";
   }
   return reason;
 }

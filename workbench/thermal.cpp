@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace varn::workbench {
 namespace {
 
-constexpr int kMaxIterations = 100000;
+constexpr int kMaxRounds = 1000;
 
 }  // namespace
 
@@ -29,39 +30,59 @@ ThermalState SteadyTemperature(const Winding& winding, const Supply& supply, con
   if (!state.verdict.ok()) return state;
 
   const double gain = model.duty * model.Rth;
-  double temperature = model.ambient;
-  double previous_step = 0;
-  for (state.iterations = 1; state.iterations <= kMaxIterations; ++state.iterations) {
+  // One step of T <- Ta + duty Rth P(T); false when the operating point fails.
+  const auto step_from = [&](double temperature, double& next) {
     state.point = OperateAt(winding, supply, temperature);
+    ++state.iterations;
     if (!state.point.verdict.ok()) {
       state.verdict = state.point.verdict;
+      return false;
+    }
+    next = model.ambient + gain * state.point.power;
+    return true;
+  };
+
+  double start = model.ambient;
+  for (int round = 0;; ++round) {
+    if (round == kMaxRounds) {
+      state.verdict = Fail(Status::kNotConverged, "the winding temperature did not settle within " +
+                                                      std::to_string(2 * kMaxRounds) + " steps");
       return state;
     }
-    const double next = model.ambient + gain * state.point.power;
-    const double step = next - temperature;
-    if (previous_step != 0 && step * previous_step > 0 && std::fabs(step) >= std::fabs(previous_step)) {
+    double first = 0, second = 0;
+    if (!step_from(start, first)) return state;
+    const double step1 = first - start;
+    // A step within the rounding of the temperature itself: the start is the
+    // fixed point as closely as doubles tell (exactly, without Rth or power).
+    const double rounding = 64 * std::numeric_limits<double>::epsilon() * (std::fabs(start) - kAbsoluteZeroCelsius);
+    if (std::fabs(step1) <= rounding) break;
+    if (!step_from(first, second)) return state;
+    const double step2 = second - first;
+    if (std::fabs(step2) <= rounding) {
+      start = second;
+      break;
+    }
+    if (step1 * step2 > 0 && std::fabs(step2) >= std::fabs(step1)) {
       state.verdict = Fail(Status::kThermalRunaway,
-                           "thermal runaway: from " + Quantity(temperature - previous_step, "C") + " to " +
-                               Quantity(temperature, "C") +
+                           "thermal runaway: from " + Quantity(start, "C") + " to " + Quantity(first, "C") +
                                " the heating rises faster than the temperature; no steady state below " +
-                               Quantity(next, "C"));
-      state.temperature = next;
+                               Quantity(second, "C"));
+      state.temperature = second;
       return state;
     }
-    const double ratio = previous_step != 0 ? std::fabs(step / previous_step) : 0;
-    const bool small = std::fabs(step) < tolerance &&
-                       (ratio < 1 && std::fabs(step) * ratio / (1 - ratio) < tolerance);
-    temperature = next;
-    if (small) break;
-    previous_step = step;
+    const double ratio = std::fabs(step2 / step1);
+    if (std::fabs(step2) < tolerance && ratio < 1 && std::fabs(step2) * ratio / (1 - ratio) < tolerance) {
+      start = second;
+      break;
+    }
+    // Aitken's extrapolation of the two steps to their limit: the plain
+    // iteration contracts by only 1 - (Ta + 234.5 K) / (T + 234.5 K) per step
+    // for copper at DC, and a large rise would take millions of steps.
+    const double extrapolated = start - step1 * step1 / (step2 - step1);
+    start = std::isfinite(extrapolated) && extrapolated >= model.ambient ? extrapolated : second;
   }
-  if (state.iterations > kMaxIterations) {
-    state.verdict = Fail(Status::kNotConverged, "the winding temperature did not settle within " +
-                                                    std::to_string(kMaxIterations) + " steps");
-    return state;
-  }
-  state.temperature = temperature;
-  state.point = OperateAt(winding, supply, temperature);
+  state.temperature = start;
+  state.point = OperateAt(winding, supply, start);
   state.verdict = state.point.verdict;
   state.mean_power = model.duty * state.point.power;
   return state;

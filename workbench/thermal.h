@@ -32,17 +32,19 @@ struct ThermalState {
   Verdict verdict;
   double temperature = 0;  // the mean winding temperature, C
   double mean_power = 0;   // duty x on-state power, W
-  int iterations = 0;
+  int iterations = 0;      // evaluations of the power
   OperatingPoint point;    // the on-state operating point at `temperature`
 };
 
-// T(k+1) = Ta + duty Rth P(T(k)) from T(0) = Ta, until a step is below
-// `tolerance` and so is the error it implies (step x q / (1 - q), q the ratio
-// of the last two steps). Two steps the same way, the later one no smaller,
-// mean that between them the power rises by at least 1/(duty Rth) per kelvin:
-// heating feeds itself, and the verdict is kThermalRunaway. With a voltage
-// supply this needs a reactance above the resistance: at DC the power falls
-// as the wire warms, and the iteration always converges.
+// T(k+1) = Ta + duty Rth P(T(k)) from T(0) = Ta, in rounds of two steps,
+// until a step is below `tolerance` and so is the error it implies (step x
+// q / (1 - q), q the ratio of the two steps). Between rounds the two steps are
+// extrapolated to their limit (Aitken), so that a slowly contracting iteration
+// still settles in a few rounds. Two steps the same way, the later one no
+// smaller, mean that between them the power rises by at least 1/(duty Rth)
+// per kelvin: heating feeds itself, and the verdict is kThermalRunaway. With a
+// voltage supply this needs a reactance above the resistance: at DC the power
+// falls as the wire warms, and the iteration always converges.
 // Faults: CheckThermalModel's, OperateAt's, kThermalRunaway, kNotConverged.
 ThermalState SteadyTemperature(const Winding& winding, const Supply& supply, const ThermalModel& model,
                                double tolerance = kTemperatureTolerance);

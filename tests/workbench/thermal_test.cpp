@@ -36,6 +36,9 @@ TEST(SteadyTemperature, ReachesTheFixedPointOfTheDirectVoltageQuadratic) {
       {12, 5, 25},
       {12, 0, 25},       // no thermal resistance: the ambient
       {24, 1000, 40},    // a rise of thousands of kelvin still converges at DC
+      // 1e6 K/W: u = 476, T = 121,000 C. Beyond any wire, but the plain
+      // iteration would contract by only 0.998 a step here.
+      {24, 1e6, 40},
       {1, 2, -40},
   };
   for (const auto& c : cases) {
