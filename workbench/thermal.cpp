@@ -65,8 +65,8 @@ ThermalState SteadyTemperature(const Winding& winding, const Supply& supply, con
     if (step1 * step2 > 0 && std::fabs(step2) >= std::fabs(step1)) {
       state.verdict = Fail(Status::kThermalRunaway,
                            "thermal runaway: from " + Quantity(start, "C") + " to " + Quantity(first, "C") +
-                               " the heating rises faster than the temperature; no steady state below " +
-                               Quantity(second, "C"));
+                               " the heating rises faster than the temperature (the iteration reached " +
+                               Quantity(second, "C") + ")");
       state.temperature = second;
       return state;
     }
