@@ -35,8 +35,9 @@ struct Design {
 // the continuous bare diameter that meets the request's target within 1e-6
 // relative, and the standard sizes of its series either side. At DC the
 // ampere-turns N I = Ed A / (rho pi (R1 + R2)) do not depend on the turns, so
-// the field, the ampere-turns, the current and the power grow with the wire's
-// cross-section; the inductance Lk N^2 falls as the wire thickens. An AC supply
+// the field and the ampere-turns grow with the wire's cross-section, the
+// current and the power as the resistance falls with fewer, thicker turns; the
+// inductance Lk N^2 falls as the wire thickens. An AC supply
 // or the heating can bend this; the search looks at the whole range. Faults:
 // CheckRequest's; no wire at all fits (kWireThickerThanRing or
 // kWireThickerThanHeight, for the insulation alone); kTargetUnreachable with
