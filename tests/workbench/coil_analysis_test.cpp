@@ -1,0 +1,99 @@
+#include "workbench/coil_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "workbench/centre_field.h"
+
+namespace varn::workbench {
+namespace {
+
+constexpr double mm = 1e-3;
+
+// The layout test's small bobbin (R1 10 mm, R2 13 mm, H 10 mm) with the R40
+// size 0.9 mm at 1 mm overall, square: 3 layers of 10 turns, 690 pi mm of wire.
+CoilInput SmallCoil() {
+  CoilInput in;
+  in.bobbin = {10 * mm, 13 * mm, 10 * mm};
+  in.size = "0.9 mm";
+  in.insulation = {Insulation::Kind::kOverall, 1 * mm};
+  in.style = WindingStyle::kSquare;
+  in.supply = {0.1, 50};
+  in.inductance_per_turn_squared = 1e-7;
+  in.temperature.fixed = 20;
+  return in;
+}
+
+TEST(AnalyseCoil, OneCallFromTheSizeToTheField) {
+  const CoilAnalysis a = AnalyseCoil(SmallCoil());
+  ASSERT_TRUE(a.verdict.ok()) << a.verdict.reason;
+  EXPECT_EQ(a.size_name, "0.9 mm");
+  EXPECT_EQ(a.layout.turns, 30);
+  // R = (1/58) ohm mm^2/m x 0.690 pi m / (pi 0.81/4 mm^2) = 2.76 / (0.81 x 58) = 0.0587484 ohm.
+  EXPECT_NEAR(a.point.resistance, 2.76 / (0.81 * 58), 1e-12);
+  // L = 1e-7 x 30^2 = 9e-5 H; X = 2 pi 50 x 9e-5 = 0.0282743 ohm.
+  EXPECT_NEAR(a.inductance, 9e-5, 1e-18);
+  EXPECT_NEAR(a.point.reactance, 2 * std::numbers::pi * 50 * 9e-5, 1e-15);
+  EXPECT_NEAR(a.point.current, 0.1 / std::hypot(2.76 / (0.81 * 58), 0.0282743), 1e-6);
+  EXPECT_EQ(a.centre_field, CentreField(SmallCoil().bobbin, 30 * a.point.current));
+  EXPECT_NEAR(a.legacy.legacy_turns, 72 / std::numbers::pi, 1e-12);
+  EXPECT_EQ(a.mean_power, a.point.power);
+  EXPECT_EQ(a.duty_limit.max_duty, 0);  // no thermal model, no duty limit
+}
+
+TEST(AnalyseCoil, WithAThermalModelTheTemperatureAndTheDutyFollow) {
+  CoilInput in = SmallCoil();
+  in.supply = {0.5, 0};
+  in.temperature.kind = WireTemperature::Kind::kThermal;
+  in.temperature.thermal = {30, 25, 1};
+  in.insulation_class = InsulationClass::kA;
+  const CoilAnalysis a = AnalyseCoil(in);
+  ASSERT_TRUE(a.verdict.ok()) << a.verdict.reason;
+  EXPECT_NEAR(a.temperature - 25, 30 * a.point.power, kTemperatureTolerance);
+  // 0.25 V^2 / 0.0587 ohm = 4.3 W at 20 C, about 3.1 W hot: 25 C + 30 K/W x 3.1 W = 117 C, past class A.
+  EXPECT_GT(a.temperature, 105);
+  EXPECT_GT(a.duty_limit.max_duty, 0);
+  EXPECT_LT(a.duty_limit.max_duty, 1);
+}
+
+TEST(AnalyseCoil, TheFirstFaultIsNamedAndWhatCameBeforeItIsKept) {
+  const auto with = [](auto change) {
+    CoilInput in = SmallCoil();
+    change(in);
+    return in;
+  };
+  const struct {
+    CoilInput input;
+    Status status;
+    bool laid_out;
+  } cases[] = {
+      {with([](CoilInput& in) { in.size = "AWG 41"; }), Status::kUnknownSize, false},
+      {with([](CoilInput& in) { in.size = "5 mm"; in.insulation = {}; }), Status::kWireThickerThanRing, false},
+      {with([](CoilInput& in) { in.size = ""; in.bare = -1; }), Status::kInvalidWire, false},
+      {with([](CoilInput& in) { in.legacy_lambda = 0; }), Status::kInvalidFill, true},
+      {with([](CoilInput& in) { in.inductance_per_turn_squared = -1; }), Status::kInvalidInductance, true},
+      {with([](CoilInput& in) { in.temperature.fixed = -274; }), Status::kBelowAbsoluteZero, true},
+      {with([](CoilInput& in) {
+         in.temperature.kind = WireTemperature::Kind::kThermal;
+         in.temperature.thermal.Rth = -1;
+       }),
+       Status::kNegativeThermalResistance, true},
+      {with([](CoilInput& in) {
+         in.temperature.kind = WireTemperature::Kind::kThermal;
+         in.temperature.thermal.duty = 2;
+       }),
+       Status::kDutyOutOfRange, true},
+  };
+  for (const auto& c : cases) {
+    const CoilAnalysis a = AnalyseCoil(c.input);
+    EXPECT_EQ(a.verdict.status, c.status) << a.verdict.reason;
+    EXPECT_FALSE(a.verdict.reason.empty());
+    EXPECT_EQ(a.layout.turns, c.laid_out ? 30 : 0) << a.verdict.reason;
+    EXPECT_FALSE(std::isnan(a.point.current));
+  }
+}
+
+}  // namespace
+}  // namespace varn::workbench

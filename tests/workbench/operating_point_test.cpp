@@ -1,0 +1,71 @@
+#include "workbench/operating_point.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace varn::workbench {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+TEST(OperateAt, DirectAndAlternatingVoltageByHand) {
+  // 200 turns, 20 m of 0.5 mm copper, 10 mH. A = pi 0.0625 mm^2 = 0.196350 mm^2.
+  const Winding w{200, 20.0, 0.5e-3, Material::kCopper, 0.01};
+  const double area = kPi * 0.25e-3 * 0.25e-3;
+  // R(20 C) = (1/58) ohm mm^2/m x 20 m / 0.196350 mm^2 = 1.75619 ohm; at 60 C x (1 + 0.00393 x 40) = x 1.1572.
+  const double R = 1e-6 / 58 * 20 / area * 1.1572;
+  EXPECT_NEAR(R, 2.032266, 1e-6);
+
+  const OperatingPoint dc = OperateAt(w, {12, 0}, 60);
+  ASSERT_TRUE(dc.verdict.ok());
+  EXPECT_NEAR(dc.resistance, R, 1e-12);
+  EXPECT_EQ(dc.reactance, 0);
+  EXPECT_EQ(dc.impedance, dc.resistance);
+  EXPECT_NEAR(dc.current, 12 / R, 1e-12);              // 5.90475 A
+  EXPECT_NEAR(dc.power, 144 / R, 1e-10);               // 70.857 W = Ed^2 / R
+  EXPECT_NEAR(dc.ampere_turns, 200 * 12 / R, 1e-9);    // 1180.95 A
+  EXPECT_NEAR(dc.current_density, 12 / R / area, 1);   // 30.07 A/mm^2
+  EXPECT_NEAR(dc.time_constant, 0.01 / R, 1e-15);      // 4.92 ms
+
+  // 50 Hz: X = 2 pi 50 x 0.01 = 3.141593 ohm; Z = sqrt(2.032266^2 + 3.141593^2) = 3.741619 ohm.
+  const OperatingPoint ac = OperateAt(w, {12, 50}, 60);
+  ASSERT_TRUE(ac.verdict.ok());
+  EXPECT_NEAR(ac.reactance, kPi, 1e-12);
+  EXPECT_NEAR(ac.impedance, std::sqrt(R * R + kPi * kPi), 1e-12);
+  EXPECT_NEAR(ac.impedance, 3.741619, 1e-6);
+  EXPECT_NEAR(ac.current, 12 / 3.741619, 1e-6);
+  EXPECT_NEAR(ac.power, ac.current * ac.current * R, 1e-9);
+  // A negative frequency is the same sine.
+  EXPECT_EQ(OperateAt(w, {12, -50}, 60).current, ac.current);
+}
+
+TEST(OperateAt, InputsThatMakeNoCircuitSayWhy) {
+  const Winding good{200, 20.0, 0.5e-3, Material::kCopper, 0.01};
+  Winding no_turns = good;
+  no_turns.turns = 0;
+  Winding negative_l = good;
+  negative_l.inductance = -1;
+  const struct {
+    Winding winding;
+    Supply supply;
+    double celsius;
+    Status status;
+  } cases[] = {
+      {no_turns, {12, 0}, 20, Status::kInvalidWire},
+      {negative_l, {12, 0}, 20, Status::kInvalidInductance},
+      {good, {INFINITY, 0}, 20, Status::kInvalidSupply},
+      {good, {12, NAN}, 20, Status::kInvalidSupply},
+      {good, {12, 0}, -280, Status::kBelowAbsoluteZero},
+  };
+  for (const auto& c : cases) {
+    const OperatingPoint point = OperateAt(c.winding, c.supply, c.celsius);
+    EXPECT_EQ(point.verdict.status, c.status) << point.verdict.reason;
+    EXPECT_FALSE(point.verdict.reason.empty());
+    EXPECT_EQ(point.current, 0);
+  }
+}
+
+}  // namespace
+}  // namespace varn::workbench

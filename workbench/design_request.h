@@ -1,0 +1,78 @@
+#pragma once
+// What a designer asks for: a bobbin, a supply, a wire material and winding
+// style, how the temperature is found, and one quantity to reach; and the
+// figures of one wire in that bobbin.
+#include <string>
+
+#include "workbench/bobbin.h"
+#include "workbench/conductor.h"
+#include "workbench/layout.h"
+#include "workbench/material.h"
+#include "workbench/operating_point.h"
+#include "workbench/thermal.h"
+#include "workbench/wire_size.h"
+
+namespace varn::workbench {
+
+enum class Target { kCentreField, kAmpereTurns, kCurrent, kPower, kInductance };
+
+// "centre field", "ampere-turns", "current", "power", "inductance".
+const char* TargetName(Target target);
+// "T", "A", "A", "W", "H".
+const char* TargetUnit(Target target);
+
+// The wire's temperature: given, or found from its own heating.
+struct WireTemperature {
+  enum class Kind { kFixed, kThermal };
+  Kind kind = Kind::kFixed;
+  double fixed = 20;     // C, for kFixed
+  ThermalModel thermal;  // for kThermal
+};
+
+struct DesignRequest {
+  Bobbin bobbin;
+  Supply supply;
+  Material material = Material::kCopper;
+  WindingStyle style = WindingStyle::kOrthocyclic;
+  WireTemperature temperature;
+  double build = 0;  // insulation build t, m: D = Dc + 2 t
+  // L / N^2 of the bobbin, H, from the legacy formula or an exact one; the
+  // inductance of N turns is this times N^2. Needed for an AC supply or an
+  // inductance target.
+  double inductance_per_turn_squared = 0;
+  Target target = Target::kCentreField;
+  double value = 0;  // in TargetUnit(target)
+  SizeSeries series = SizeSeries::kMetricR40;
+};
+
+// Ok for a request that can be solved: the bobbin, a positive finite voltage
+// and a finite frequency (kInvalidSupply), a build of 0 or more (kInvalidWire),
+// L/N^2 of 0 or more, and above 0 for an inductance target
+// (kInvalidInductance), the temperature or the thermal model, and a positive
+// finite target (kInvalidTarget).
+Verdict CheckRequest(const DesignRequest& request);
+
+// One wire in the bobbin of a request, at its temperature.
+struct Evaluation {
+  Verdict verdict;
+  std::string name;      // the standard size; empty for a continuous diameter
+  Wire wire;
+  double turns = 0;      // continuous, or the layout's whole count
+  Layout layout;         // for a standard size only
+  double inductance = 0; // H: L/N^2 x N^2
+  OperatingPoint point;  // at `temperature`
+  double temperature = 0;
+  double centre_field = 0;  // T
+  double achieved = 0;      // the target's quantity for this wire
+};
+
+// A bare diameter with the continuous turn count of the style's ideal
+// packing, TurnsPerSquareDiameter x (R2 - R1) H / D^2, each turn of the mean
+// length pi (R1 + R2). The thermal fixed point is found to 1e-9 K so that the
+// target's figure is smooth in the diameter. Precondition: CheckRequest ok.
+Evaluation EvaluateContinuous(const DesignRequest& request, double bare);
+
+// A standard size with its whole layout. Precondition: CheckRequest ok.
+Evaluation EvaluateStandard(const DesignRequest& request, const StandardSize& size);
+
+}  // namespace varn::workbench

@@ -1,0 +1,42 @@
+#include "workbench/operating_point.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace varn::workbench {
+
+Verdict CheckWinding(const Winding& w) {
+  const auto positive = [](double x) { return std::isfinite(x) && x > 0; };
+  if (!positive(w.turns) || !positive(w.wire_length) || !positive(w.bare)) {
+    return Fail(Status::kInvalidWire, "the winding needs positive turns, wire length and bare diameter");
+  }
+  if (!std::isfinite(w.inductance) || w.inductance < 0) {
+    return Fail(Status::kInvalidInductance, "the inductance " + Quantity(w.inductance, "H") +
+                                                " is not a finite value of 0 or more");
+  }
+  return {};
+}
+
+OperatingPoint OperateAt(const Winding& w, const Supply& supply, double celsius) {
+  OperatingPoint point;
+  point.temperature = celsius;
+  point.verdict = CheckWinding(w);
+  if (point.verdict.ok() && (!std::isfinite(supply.Ed) || !std::isfinite(supply.freq))) {
+    point.verdict = Fail(Status::kInvalidSupply, "the voltage and the frequency must be finite numbers");
+  }
+  if (point.verdict.ok()) point.verdict = CheckTemperature(w.material, celsius);
+  if (!point.verdict.ok()) return point;
+
+  const double area = std::numbers::pi * w.bare * w.bare / 4;
+  point.resistance = ResistivityAt(w.material, celsius) * w.wire_length / area;
+  point.reactance = 2 * std::numbers::pi * std::fabs(supply.freq) * w.inductance;
+  point.impedance = std::hypot(point.resistance, point.reactance);
+  point.current = supply.Ed / point.impedance;
+  point.power = point.current * point.current * point.resistance;
+  point.ampere_turns = w.turns * point.current;
+  point.current_density = point.current / area;
+  point.time_constant = w.inductance / point.resistance;
+  return point;
+}
+
+}  // namespace varn::workbench

@@ -1,0 +1,166 @@
+#include "workbench/solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace varn::workbench {
+namespace {
+
+constexpr int kScanPoints = 241;
+constexpr double kTargetTolerance = 1e-6;
+
+struct Sample {
+  double bare;
+  Evaluation evaluation;
+};
+
+bool Meets(const Sample& s, double value) { return s.evaluation.verdict.ok() && s.evaluation.achieved == value; }
+
+// Bisection in log(bare) between two samples whose figures lie either side of
+// the target, down to the last bits of the diameter.
+Sample Refine(const DesignRequest& request, Sample low, Sample high) {
+  const double value = request.value;
+  const bool rising = low.evaluation.achieved < value;
+  for (int i = 0; i < 200 && high.bare / low.bare - 1 > 1e-15; ++i) {
+    const double bare = std::sqrt(low.bare * high.bare);
+    Sample middle{bare, EvaluateContinuous(request, bare)};
+    if (!middle.evaluation.verdict.ok()) break;
+    if (Meets(middle, value)) return middle;
+    ((middle.evaluation.achieved < value) == rising ? low : high) = middle;
+  }
+  const double low_error = std::fabs(low.evaluation.achieved - value);
+  const double high_error = std::fabs(high.evaluation.achieved - value);
+  return low_error <= high_error ? low : high;
+}
+
+// Why a target beyond the range cannot be met, for the usual monotone cases.
+std::string WhyOutOfReach(const DesignRequest& request, const TargetRange& range, bool above) {
+  const char* name = TargetName(request.target);
+  const char* unit = TargetUnit(request.target);
+  std::string reason = std::string("no wire gives the ") + name + " " + Quantity(request.value, unit) + ": ";
+  reason += "from Dc " + Quantity(range.thinnest_bare, "m") + " to " + Quantity(range.thickest_bare, "m") +
+            " (the thickest that fits) the bobbin gives " + Quantity(range.lowest, unit) + " to " +
+            Quantity(range.highest, unit);
+  if (request.target == Target::kInductance) {
+    reason += above ? "; L = Lk N^2 grows as the wire thins, and the thinnest considered gives the most"
+                    : "; L = Lk N^2 falls as the wire thickens, and the thickest that fits gives the least";
+  } else if (range.increasing && request.supply.freq == 0) {
+    const bool from_ampere_turns = request.target == Target::kCentreField || request.target == Target::kAmpereTurns;
+    reason += from_ampere_turns ? "; at DC it grows with the wire's cross-section A, since N I = Ed A / (rho l_turn) "
+                                  "does not depend on the turns"
+                                : "; at DC it grows as the wire thickens: fewer and thicker turns, less resistance";
+    reason += above ? ", and the thickest wire that fits gives the most"
+                    : ", and even the thinnest wire considered gives more";
+  }
+  return reason;
+}
+
+Evaluation NoSize(std::string reason) {
+  Evaluation e;
+  e.verdict = Fail(Status::kUnknownSize, std::move(reason));
+  return e;
+}
+
+void AddStandardSizes(const DesignRequest& request, Design& design) {
+  const std::vector<StandardSize>& sizes = StandardSizes(request.series);
+  const double bare = design.solution.wire.bare;
+  const auto above = std::upper_bound(sizes.begin(), sizes.end(), bare,
+                                      [](double d, const StandardSize& s) { return d < s.bare; });
+  design.thinner = above == sizes.begin()
+                       ? NoSize("no size of the series is as thin as Dc " + Quantity(bare, "m"))
+                       : EvaluateStandard(request, *(above - 1));
+  design.thicker = above == sizes.end() ? NoSize("no size of the series is thicker than Dc " + Quantity(bare, "m"))
+                                        : EvaluateStandard(request, *above);
+}
+
+}  // namespace
+
+Design SolveDesign(const DesignRequest& request) {
+  Design design;
+  design.verdict = CheckRequest(request);
+  if (!design.verdict.ok()) return design;
+
+  const Bobbin& b = request.bobbin;
+  TargetRange& range = design.range;
+  range.thinnest_bare = kThinnestBare;
+  range.thickest_bare = std::min(b.R2 - b.R1, b.H) - 2 * request.build;
+  if (range.thickest_bare <= range.thinnest_bare) {
+    design.verdict = CheckFits(b, range.thinnest_bare + 2 * request.build);
+    if (design.verdict.ok()) {
+      design.verdict = Fail(Status::kWireThickerThanRing, "the insulation build leaves no room for a conductor");
+    }
+    return design;
+  }
+
+  std::vector<Sample> samples;
+  const double ratio = range.thickest_bare / range.thinnest_bare;
+  for (int i = 0; i < kScanPoints; ++i) {
+    const double bare = i == kScanPoints - 1 ? range.thickest_bare
+                                             : range.thinnest_bare * std::pow(ratio, double(i) / (kScanPoints - 1));
+    samples.push_back({bare, EvaluateContinuous(request, bare)});
+  }
+
+  const Sample* lowest = nullptr;
+  const Sample* highest = nullptr;
+  const Sample* last_good = nullptr;
+  const Verdict* failure = nullptr;
+  bool up = true, down = true;
+  std::vector<std::pair<const Sample*, const Sample*>> brackets;
+  for (const Sample& s : samples) {
+    if (!s.evaluation.verdict.ok()) {
+      if (!failure) failure = &s.evaluation.verdict;
+      last_good = nullptr;
+      continue;
+    }
+    const double x = s.evaluation.achieved;
+    if (!lowest || x < lowest->evaluation.achieved) lowest = &s;
+    if (!highest || x > highest->evaluation.achieved) highest = &s;
+    if (last_good) {
+      const double before = last_good->evaluation.achieved;
+      up = up && x >= before;
+      down = down && x <= before;
+      if ((before - request.value) * (x - request.value) <= 0 && before != request.value) {
+        brackets.push_back({last_good, &s});
+      }
+    } else if (x == request.value) {
+      brackets.push_back({&s, &s});
+    }
+    last_good = &s;
+  }
+  if (!lowest) {
+    design.verdict = *failure;
+    return design;
+  }
+  range.lowest = lowest->evaluation.achieved;
+  range.highest = highest->evaluation.achieved;
+  range.bare_at_lowest = lowest->bare;
+  range.bare_at_highest = highest->bare;
+  range.increasing = up && !failure;
+  range.decreasing = down && !failure;
+
+  if (brackets.empty()) {
+    if (failure && request.value > range.lowest && request.value < range.highest) {
+      design.verdict = *failure;
+      return design;
+    }
+    design.verdict = Fail(Status::kTargetUnreachable, WhyOutOfReach(request, range, request.value > range.highest));
+    if (failure) design.verdict.reason += "; beyond that: " + failure->reason;
+    return design;
+  }
+
+  design.diameters_found = static_cast<int>(brackets.size());
+  const auto& [low, high] = brackets.back();
+  const Sample found = low == high ? *low : Refine(request, *low, *high);
+  design.solution = found.evaluation;
+  design.relative_error = std::fabs(found.evaluation.achieved - request.value) / request.value;
+  if (design.relative_error > kTargetTolerance) {
+    design.verdict = Fail(Status::kNotConverged, "the search came only within " +
+                                                     Quantity(design.relative_error, "") + "of the target");
+    return design;
+  }
+  AddStandardSizes(request, design);
+  return design;
+}
+
+}  // namespace varn::workbench

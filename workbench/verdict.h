@@ -1,0 +1,45 @@
+#pragma once
+// The outcome of every workbench computation: a status a program can test and
+// a sentence a person can read. Nothing in the workbench throws for bad input
+// or returns a NaN; it says what is wrong instead.
+#include <string>
+#include <utility>
+
+namespace varn::workbench {
+
+enum class Status {
+  kOk,
+  kInvalidBobbin,          // R1 < 0, R2 <= R1, H <= 0, or a value that is not finite
+  kInvalidWire,            // a bare diameter <= 0, an overall one below it, a negative build
+  kWireThickerThanRing,    // the overall diameter does not fit in R2 - R1
+  kWireThickerThanHeight,  // the overall diameter does not fit in H
+  kBelowAbsoluteZero,      // a temperature below -273.15 C
+  kResistanceModelInvalid, // a temperature at which the linear law gives R <= 0
+  kNegativeThermalResistance,
+  kInvalidFill,            // a legacy fill factor LAMBDA outside (0, 1)
+  kDutyOutOfRange,         // an on-time fraction outside (0, 1]
+  kInvalidSupply,          // a voltage or a frequency that is not finite
+  kInvalidInductance,      // a negative or non-finite inductance
+  kThermalRunaway,         // heating raises the power faster than the temperature
+  kNotConverged,
+  kUnknownSize,            // a wire size name that is not in any table
+  kInvalidTarget,          // a target that is not a positive finite number
+  kTargetUnreachable,
+};
+
+// A short fixed word for each status, for a CSV column or a Python enum.
+const char* StatusName(Status status);
+
+struct Verdict {
+  Status status = Status::kOk;
+  std::string reason;  // empty when ok
+
+  bool ok() const { return status == Status::kOk; }
+};
+
+inline Verdict Fail(Status status, std::string reason) { return {status, std::move(reason)}; }
+
+// A value with six significant digits and its unit, for the reasons: "0.0312 T".
+std::string Quantity(double value, const char* unit);
+
+}  // namespace varn::workbench

@@ -1,0 +1,124 @@
+#include "workbench/wire_size.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace varn::workbench {
+
+const std::array<int, 20> kR20Hundredths{100, 112, 125, 140, 160, 180, 200, 224, 250, 280,
+                                         315, 355, 400, 450, 500, 560, 630, 710, 800, 900};
+const std::array<int, 40> kR40Hundredths{
+    100, 106, 112, 118, 125, 132, 140, 150, 160, 170, 180, 190, 200, 212, 224, 236, 250, 265, 280, 300,
+    315, 335, 355, 375, 400, 425, 450, 475, 500, 530, 560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
+
+double AwgDiameter(int gauge) {
+  return 0.127e-3 * std::pow(92.0, (36.0 - gauge) / 39.0);
+}
+
+std::optional<int> ParseAwgGauge(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  // 0, 00, 000, 0000: the count of zeros above one is the gauge below zero.
+  if (text.size() > 1 && text.find_first_not_of('0') == std::string_view::npos) {
+    if (text.size() > 4) return std::nullopt;
+    return 1 - static_cast<int>(text.size());
+  }
+  // 1/0 ... 4/0.
+  if (text.size() == 3 && text[1] == '/' && text[2] == '0' && text[0] >= '1' && text[0] <= '4') {
+    return 1 - (text[0] - '0');
+  }
+  int gauge = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), gauge);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (gauge < 0 || gauge > kAwgThinnest) return std::nullopt;
+  return gauge;
+}
+
+std::string AwgName(int gauge) {
+  if (gauge <= 0) return "AWG " + std::string(static_cast<size_t>(1 - gauge), '0');
+  return "AWG " + std::to_string(gauge);
+}
+
+namespace {
+
+// The diameter hundredths x 10^(exponent - 2) mm written as a decimal without
+// trailing zeros: (224, -1) is "0.224", (200, -2) is "0.02", (500, 0) is "5".
+std::string MillimetreName(int hundredths, int exponent) {
+  const int decimals = 2 - exponent;  // digits after the point
+  std::string digits = std::to_string(hundredths);
+  while (static_cast<int>(digits.size()) <= decimals) digits.insert(digits.begin(), '0');
+  std::string text = digits.substr(0, digits.size() - decimals) + "." + digits.substr(digits.size() - decimals);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text + " mm";
+}
+
+template <size_t Count>
+std::vector<StandardSize> MetricSizes(const std::array<int, Count>& series) {
+  std::vector<StandardSize> sizes;
+  for (int exponent = -2; exponent <= 0; ++exponent) {
+    for (const int hundredths : series) {
+      const double millimetres = hundredths * std::pow(10.0, exponent - 2);
+      if (millimetres < 0.02 - 1e-12 || millimetres > 5.0 + 1e-12) continue;
+      sizes.push_back({MillimetreName(hundredths, exponent), millimetres * 1e-3});
+    }
+  }
+  return sizes;
+}
+
+std::vector<StandardSize> AwgSizes() {
+  std::vector<StandardSize> sizes;
+  for (int gauge = kAwgThinnest; gauge >= kAwgThickest; --gauge) {
+    sizes.push_back({AwgName(gauge), AwgDiameter(gauge)});
+  }
+  return sizes;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+const std::vector<StandardSize>& StandardSizes(SizeSeries series) {
+  static const std::vector<StandardSize> awg = AwgSizes();
+  static const std::vector<StandardSize> r20 = MetricSizes(kR20Hundredths);
+  static const std::vector<StandardSize> r40 = MetricSizes(kR40Hundredths);
+  switch (series) {
+    case SizeSeries::kAwg: return awg;
+    case SizeSeries::kMetricR20: return r20;
+    case SizeSeries::kMetricR40: return r40;
+  }
+  return r40;
+}
+
+SizeLookup FindSize(std::string_view name) {
+  const std::string_view text = Trimmed(name);
+  const auto unknown = [&] {
+    return SizeLookup{Fail(Status::kUnknownSize, "\"" + std::string(name) +
+                                                     "\" is not a size: write \"AWG n\" (n from 0000 to 40) "
+                                                     "or an R40 diameter such as \"0.355 mm\""),
+                      {}};
+  };
+  if (text.size() > 3 && (text.substr(0, 3) == "AWG" || text.substr(0, 3) == "awg")) {
+    const std::optional<int> gauge = ParseAwgGauge(Trimmed(text.substr(3)));
+    if (!gauge) return unknown();
+    return {{}, {AwgName(*gauge), AwgDiameter(*gauge)}};
+  }
+  if (text.size() > 2 && text.substr(text.size() - 2) == "mm") {
+    const std::string number(Trimmed(text.substr(0, text.size() - 2)));
+    if (number.empty()) return unknown();
+    char* end = nullptr;
+    const double millimetres = std::strtod(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !std::isfinite(millimetres)) return unknown();
+    for (const StandardSize& size : StandardSizes(SizeSeries::kMetricR40)) {
+      if (std::fabs(size.bare * 1e3 - millimetres) <= 1e-9 * millimetres) return {{}, size};
+    }
+  }
+  return unknown();
+}
+
+}  // namespace varn::workbench
