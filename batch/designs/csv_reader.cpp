@@ -1,97 +1,139 @@
-#include "batch/csv_reader.h"
+#include "batch/designs/csv_reader.h"
 
-#include "batch/typed_cell.h"
+#include <algorithm>
+#include <istream>
+#include <sstream>
+
+#include "entry/number_syntax.h"
 
 namespace varn::batch {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr int kEnd = std::char_traits<char>::eof();
 
-class CsvScanner {
+bool IsBlank(char c) { return IsTokenSeparator(static_cast<unsigned char>(c)); }
+
+// A cell's characters as they come, kept without the blanks around them and
+// cut after kMostKeptCellLength + 1 of them.
+class CellText {
  public:
-  explicit CsvScanner(std::string_view text) : text_(text) {
-    if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
+  explicit CellText(std::string& kept) : kept_(kept) { kept_.clear(); }
+
+  void Add(char c) {
+    started_ = true;
+    if (kept_.empty() && IsBlank(c)) return;
+    if (kept_.size() <= kMostKeptCellLength)
+      kept_ += c;
+    else if (!IsBlank(c))
+      cut_ = true;
   }
 
-  bool AtEnd() const { return at_ >= text_.size(); }
+  // An opening quote begins the cell without adding to it.
+  void Start() { started_ = true; }
+  // Whether anything at all, a blank or a quote, came before.
+  bool started() const { return started_; }
 
-  CsvRecord NextRecord() {
-    CsvRecord record;
-    record.line = line_;
-    bool quoted_anywhere = false;
-    for (;;) {
-      std::string cell;
-      quoted_anywhere |= ReadCell(cell);
-      record.cells.push_back(std::move(cell));
-      if (AtEnd()) break;
-      const char separator = text_[at_++];
-      if (separator == '\n') {
-        ++line_;
-        break;
-      }
-    }
-    if (!quoted_anywhere && record.cells.size() == 1 && TrimBlanks(record.cells[0]).empty())
-      record.cells.clear();
-    return record;
+  void Finish() {
+    // Blanks at the end of a cut cell are inside it, not around it.
+    if (cut_) return;
+    while (!kept_.empty() && IsBlank(kept_.back())) kept_.pop_back();
   }
 
  private:
-  // Reads up to the next comma or line end, which stays unread. Returns
-  // whether the cell was quoted.
-  bool ReadCell(std::string& cell) {
-    bool quoted = false;
-    while (!AtEnd()) {
-      const char c = text_[at_];
-      if (c == ',' || c == '\n') break;
-      if (c == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') {
-        ++at_;
-        continue;
-      }
-      if (c == '"' && cell.empty() && !quoted) {
-        quoted = true;
-        ReadQuoted(cell);
-        continue;
-      }
-      cell += c;
-      ++at_;
-    }
-    return quoted;
-  }
-
-  void ReadQuoted(std::string& cell) {
-    const std::size_t opening_line = line_;
-    ++at_;
-    for (;;) {
-      if (AtEnd())
-        throw CsvError("line " + std::to_string(opening_line) + ": a quoted cell is not closed");
-      const char c = text_[at_++];
-      if (c == '"') {
-        if (at_ < text_.size() && text_[at_] == '"') {
-          cell += '"';
-          ++at_;
-          continue;
-        }
-        return;
-      }
-      if (c == '\n') ++line_;
-      cell += c;
-    }
-  }
-
-  std::string_view text_;
-  std::size_t at_ = 0;
-  std::size_t line_ = 1;
+  std::string& kept_;
+  bool started_ = false;
+  bool cut_ = false;
 };
 
 }  // namespace
 
-std::vector<CsvRecord> ReadCsv(std::string_view text) {
-  std::vector<CsvRecord> records;
-  CsvScanner scanner(text);
-  while (!scanner.AtEnd()) {
-    CsvRecord record = scanner.NextRecord();
-    if (!record.cells.empty()) records.push_back(std::move(record));
+CsvReader::CsvReader(std::istream& in) : in_(in) {
+  for (char mark : kByteOrderMark) {
+    const int c = in_.rdbuf()->sgetc();
+    if (c == kEnd || static_cast<char>(c) != mark) break;
+    pending_ += static_cast<char>(in_.rdbuf()->sbumpc());
   }
+  if (pending_ == kByteOrderMark) pending_.clear();
+}
+
+int CsvReader::Peek() {
+  if (!pending_.empty()) return static_cast<unsigned char>(pending_.front());
+  return in_.rdbuf()->sgetc();
+}
+
+int CsvReader::Get() {
+  if (!pending_.empty()) {
+    const int c = static_cast<unsigned char>(pending_.front());
+    pending_.erase(0, 1);
+    return c;
+  }
+  return in_.rdbuf()->sbumpc();
+}
+
+// Reads up to the next comma or line end, which stays unread.
+bool CsvReader::ReadCell(std::string& kept, bool& quoted) {
+  CellText cell(kept);
+  quoted = false;
+  for (;;) {
+    const int c = Peek();
+    if (c == kEnd || c == ',' || c == '\n') break;
+    Get();
+    if (c == '\r' && Peek() == '\n') continue;
+    if (c == '"' && !cell.started() && !quoted) {
+      quoted = true;
+      cell.Start();
+      const std::size_t opening_line = line_;
+      for (;;) {
+        const int q = Get();
+        if (q == kEnd)
+          throw CsvError("line " + std::to_string(opening_line) + ": a quoted cell is not closed");
+        if (q == '"') {
+          if (Peek() != '"') break;
+          Get();
+        } else if (q == '\n') {
+          ++line_;
+        }
+        cell.Add(static_cast<char>(q));
+      }
+      continue;
+    }
+    cell.Add(static_cast<char>(c));
+  }
+  cell.Finish();
+  return Peek() != kEnd;
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+  for (;;) {
+    if (Peek() == kEnd) return false;
+    record.line = line_;
+    record.cell_count = 0;
+    bool quoted_anywhere = false;
+    std::string scratch;
+    for (;;) {
+      const bool keep = record.cell_count < kMostKeptCells;
+      if (keep && record.cells.size() <= record.cell_count) record.cells.emplace_back();
+      bool quoted = false;
+      const bool more = ReadCell(keep ? record.cells[record.cell_count] : scratch, quoted);
+      quoted_anywhere |= quoted;
+      ++record.cell_count;
+      if (!more) break;
+      if (Get() == '\n') {
+        ++line_;
+        break;
+      }
+    }
+    record.cells.resize(std::min(record.cell_count, kMostKeptCells));
+    if (quoted_anywhere || record.cell_count > 1 || !record.cells[0].empty()) return true;
+  }
+}
+
+std::vector<CsvRecord> ReadCsv(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  CsvReader reader(in);
+  std::vector<CsvRecord> records;
+  for (CsvRecord record; reader.Next(record);) records.push_back(record);
   return records;
 }
 

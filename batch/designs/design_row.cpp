@@ -1,38 +1,41 @@
-#include "batch/design_row.h"
+#include "batch/designs/design_row.h"
 
 #include <stdexcept>
 
-#include "batch/typed_cell.h"
+#include "batch/designs/message_text.h"
+#include "batch/designs/typed_cell.h"
 #include "entry/geometry_rules.h"
 
 namespace varn::batch {
 
-ColumnLayout ColumnLayout::FromHeader(const std::vector<std::string>& header) {
+ColumnLayout ColumnLayout::FromHeader(const CsvRecord& header) {
   ColumnLayout layout;
   std::array<bool, kInputCount> named{};
-  for (const std::string& cell : header) {
-    const std::string_view name = TrimBlanks(cell);
+  // More cells than are kept hold a name twice, or one that is no input,
+  // among the kept ones.
+  for (const std::string& name : header.cells) {
     const std::optional<std::size_t> input = FindInputColumn(name);
     if (!input)
-      throw std::invalid_argument("unknown column \"" + std::string(name) + "\"; the columns are " +
-                                  std::string(InputColumnList()));
+      throw std::invalid_argument("unknown column \"" + MessageText(name) +
+                                  "\"; the columns are " + std::string(InputColumnList()));
     if (named[*input])
-      throw std::invalid_argument("column \"" + std::string(name) + "\" is named twice");
+      throw std::invalid_argument("column \"" + MessageText(name) + "\" is named twice");
     named[*input] = true;
     layout.input_of_column_.push_back(*input);
   }
   return layout;
 }
 
-DesignRow ReadDesignCells(const ColumnLayout& layout, const std::vector<std::string>& cells) {
+DesignRow ReadDesignCells(const ColumnLayout& layout, const CsvRecord& record) {
   DesignRow row;
   LoadDefaults(row.state);
   row.stored.fill(true);
-  if (cells.size() != layout.size()) {
+  if (record.cell_count != layout.size()) {
     row.stored.fill(false);
-    row.status = RowStatus::WrongCellCount(cells.size(), layout.size());
+    row.status = RowStatus::WrongCellCount(record.cell_count, layout.size());
     return row;
   }
+  const std::vector<std::string>& cells = record.cells;
   for (std::size_t column = 0; column < cells.size(); ++column) {
     const InputColumn& input = kInputColumns[layout.InputOf(column)];
     const TypedCell cell = ReadTypedCell(cells[column]);
@@ -47,14 +50,22 @@ DesignRow ReadDesignCells(const ColumnLayout& layout, const std::vector<std::str
 }
 
 std::optional<std::string_view> BrokenGeometryRule(const DesignState& state) {
-  if (!RadiiInOrder(state.R1, state.R2)) return "R2 > R1";
-  if (!WireFits(state.R1, state.R2, state.D)) return "D < R2 - R1";
-  if (!FillFactorInRange(state.LAMBDA)) return "0 < LAMBDA < 1";
+  const std::optional<GeometryRule> broken =
+      FirstBrokenGeometryRule(state.R1, state.R2, state.D, state.LAMBDA);
+  if (!broken) return std::nullopt;
+  switch (*broken) {
+    case GeometryRule::kRadiiInOrder:
+      return "R2 > R1";
+    case GeometryRule::kWireFits:
+      return "D < R2 - R1";
+    case GeometryRule::kFillFactorInRange:
+      return "0 < LAMBDA < 1";
+  }
   return std::nullopt;
 }
 
-DesignRow ReadDesignRow(const ColumnLayout& layout, const std::vector<std::string>& cells) {
-  DesignRow row = ReadDesignCells(layout, cells);
+DesignRow ReadDesignRow(const ColumnLayout& layout, const CsvRecord& record) {
+  DesignRow row = ReadDesignCells(layout, record);
   if (!row.status.ok()) return row;
   if (const std::optional<std::string_view> rule = BrokenGeometryRule(row.state))
     row.status = RowStatus::BrokenRule(*rule);

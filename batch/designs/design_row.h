@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "app/design_state.h"
-#include "batch/input_columns.h"
-#include "batch/row_status.h"
+#include "batch/designs/csv_reader.h"
+#include "batch/designs/input_columns.h"
+#include "batch/designs/row_status.h"
 
 namespace varn::batch {
 
@@ -17,8 +18,8 @@ namespace varn::batch {
 class ColumnLayout {
  public:
   // Throws std::invalid_argument for a name that is no input, or one named
-  // twice.
-  static ColumnLayout FromHeader(const std::vector<std::string>& header);
+  // twice; the message shows the name as MessageText does.
+  static ColumnLayout FromHeader(const CsvRecord& header);
 
   std::size_t size() const { return input_of_column_.size(); }
   std::size_t InputOf(std::size_t column) const { return input_of_column_[column]; }
@@ -38,7 +39,7 @@ struct DesignRow {
 // The defaults with every cell stored over them, in the order of the
 // columns. The first cell that cannot be stored decides the status; the
 // others are still read, so the output shows what they hold.
-DesignRow ReadDesignCells(const ColumnLayout& layout, const std::vector<std::string>& cells);
+DesignRow ReadDesignCells(const ColumnLayout& layout, const CsvRecord& record);
 
 // The rule of the geometry entry that the stored values break first, in the
 // order the entry asks them: "R2 > R1", "D < R2 - R1", "0 < LAMBDA < 1".
@@ -46,6 +47,6 @@ std::optional<std::string_view> BrokenGeometryRule(const DesignState& state);
 
 // ReadDesignCells, then the geometry rules on a row whose cells were all
 // stored.
-DesignRow ReadDesignRow(const ColumnLayout& layout, const std::vector<std::string>& cells);
+DesignRow ReadDesignRow(const ColumnLayout& layout, const CsvRecord& record);
 
 }  // namespace varn::batch

@@ -1,4 +1,4 @@
-#include "batch/input_columns.h"
+#include "batch/designs/input_columns.h"
 
 namespace varn::batch {
 

@@ -1,14 +1,12 @@
 #pragma once
-// The whole text of an input, read at once.
-#include <iosfwd>
+// An input file, opened to be read as it streams.
+#include <fstream>
 #include <string>
 
 namespace varn::batch {
 
-// Throws std::runtime_error naming the file and the reason.
-std::string ReadFileText(const std::string& path);
-
-// Throws std::runtime_error when the stream fails before its end.
-std::string ReadStreamText(std::istream& in);
+// Throws std::runtime_error naming the file and the reason it cannot be
+// read (a directory among them, which would otherwise read as empty).
+std::ifstream OpenInputFile(const std::string& path);
 
 }  // namespace varn::batch

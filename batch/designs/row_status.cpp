@@ -1,4 +1,4 @@
-#include "batch/row_status.h"
+#include "batch/designs/row_status.h"
 
 namespace varn::batch {
 

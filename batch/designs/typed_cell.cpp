@@ -1,4 +1,4 @@
-#include "batch/typed_cell.h"
+#include "batch/designs/typed_cell.h"
 
 #include <optional>
 
@@ -7,10 +7,7 @@
 namespace varn::batch {
 namespace {
 
-// The longest token the keyboard line hands to the number syntax.
-constexpr std::size_t kMaxTokenLength = 64;
-
-bool IsSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsSeparator(char c) { return IsTokenSeparator(static_cast<unsigned char>(c)); }
 
 }  // namespace
 

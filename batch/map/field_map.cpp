@@ -1,4 +1,4 @@
-#include "batch/field_map.h"
+#include "batch/map/field_map.h"
 
 #include <string_view>
 

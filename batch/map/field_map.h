@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/design_state.h"
-#include "batch/grid_axis.h"
-#include "batch/row_status.h"
+#include "batch/map/grid_axis.h"
+#include "batch/designs/row_status.h"
 
 namespace varn::batch {
 

@@ -1,4 +1,4 @@
-#include "batch/grid_axis.h"
+#include "batch/map/grid_axis.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "batch/typed_cell.h"
+#include "batch/designs/message_text.h"
+#include "batch/designs/typed_cell.h"
 
 namespace varn::batch {
 namespace {
@@ -21,7 +22,7 @@ Real32 ReadCoordinate(std::string_view text, std::string_view whole) {
   const TypedCell cell = ReadTypedCell(text);
   if (cell.ok()) return cell.value;
   const char* reason = cell.error == kOverflow ? "is beyond the 32-bit range" : "is not a number";
-  throw std::invalid_argument("\"" + std::string(whole) + "\": \"" + std::string(text) + "\" " +
+  throw std::invalid_argument("\"" + MessageText(whole) + "\": \"" + MessageText(text) + "\" " +
                               reason + " (error " + std::to_string(cell.error) + ")");
 }
 

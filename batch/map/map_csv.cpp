@@ -1,4 +1,4 @@
-#include "batch/map_csv.h"
+#include "batch/map/map_csv.h"
 
 #include "report/format_real.h"
 

@@ -1,19 +1,22 @@
-#include "batch/map_run.h"
+#include "batch/map/map_run.h"
 
 #include <chrono>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
 
-#include "batch/batch_run.h"
 #include "batch/bench_report.h"
-#include "batch/csv_reader.h"
-#include "batch/design_result.h"
-#include "batch/field_map.h"
-#include "batch/input_text.h"
-#include "batch/map_csv.h"
-#include "batch/map_picture.h"
-#include "batch/typed_cell.h"
+#include "batch/designs/csv_reader.h"
+#include "batch/designs/input_text.h"
+#include "batch/designs/message_text.h"
+#include "batch/designs/typed_cell.h"
+#include "batch/exit_codes.h"
+#include "batch/map/field_map.h"
+#include "batch/map/map_csv.h"
+#include "batch/output_buffer.h"
+#include "batch/picture/map_picture.h"
+#include "batch/sweep/design_result.h"
+#include "batch/whole_file.h"
 #include "physics/circuit.h"
 
 namespace varn::batch {
@@ -23,20 +26,24 @@ DesignState ReadDesign(const MapOptions& options) {
   DesignState design;
   LoadDefaults(design);
   if (!options.design_file.empty()) {
-    const std::vector<CsvRecord> records = ReadCsv(ReadFileText(options.design_file));
-    if (records.size() < 2) throw std::invalid_argument(options.design_file + " has no design row");
-    const ColumnLayout layout = ColumnLayout::FromHeader(records[0].cells);
-    const DesignRow row = ReadDesignCells(layout, records[1].cells);
+    std::ifstream file = OpenInputFile(options.design_file);
+    CsvReader reader(file);
+    CsvRecord header;
+    CsvRecord first;
+    if (!reader.Next(header) || !reader.Next(first))
+      throw std::invalid_argument(options.design_file + " has no design row");
+    const ColumnLayout layout = ColumnLayout::FromHeader(header);
+    const DesignRow row = ReadDesignCells(layout, first);
     if (!row.status.ok())
-      throw std::invalid_argument(options.design_file + ", line " +
-                                  std::to_string(records[1].line) + ": " + row.status.text());
+      throw std::invalid_argument(options.design_file + ", line " + std::to_string(first.line) +
+                                  ": " + row.status.text());
     design = row.state;
   }
   for (const auto& [input, text] : options.design_values) {
     const TypedCell cell = ReadTypedCell(text);
     const std::string_view name = kInputColumns[input].name;
     if (!cell.ok())
-      throw std::invalid_argument("--" + std::string(name) + " " + text + ": " +
+      throw std::invalid_argument("--" + std::string(name) + " " + MessageText(text) + ": " +
                                   RowStatus::Error(cell.error, name).text());
     design.*kInputColumns[input].field = cell.value;
   }
@@ -45,22 +52,28 @@ DesignState ReadDesign(const MapOptions& options) {
   return design;
 }
 
+// To standard output; a reader that goes away ends only this part of the
+// work, and the pictures asked for are still drawn.
 void WriteMapCsv(const FieldMap& map, std::ostream& out) {
-  out << MapCsvHeader();
-  for (const FieldPoint& point : map.points) out << MapCsvLine(point);
-  out.flush();
-}
-
-void WriteCsvTo(const FieldMap& map, const std::string& file, std::ostream& out) {
-  if (file.empty() || file == "-") {
-    WriteMapCsv(map, out);
-    if (!out) throw std::runtime_error("the output could not be written");
+  try {
+    out << MapCsvHeader();
+    for (const FieldPoint& point : map.points) {
+      out << MapCsvLine(point);
+      if (!out) break;
+    }
+    out.flush();
+  } catch (const OutputClosed&) {
     return;
   }
-  std::ofstream csv(file, std::ios::binary | std::ios::trunc);
-  if (!csv) throw std::runtime_error("cannot write " + file);
-  WriteMapCsv(map, csv);
-  if (!csv) throw std::runtime_error("cannot write " + file);
+  if (!out) throw std::runtime_error("the output could not be written");
+}
+
+void WriteMapCsvFile(const FieldMap& map, const std::string& path) {
+  WholeFile csv(path);
+  csv.Write(MapCsvHeader());
+  for (const FieldPoint& point : map.points)
+    if (!csv.Write(MapCsvLine(point))) break;
+  csv.Commit();
 }
 
 }  // namespace
@@ -102,7 +115,10 @@ int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
   const auto elapsed = std::chrono::steady_clock::now() - start;
 
   try {
-    WriteCsvTo(map, options.csv_file, out);
+    if (options.csv_file.empty() || options.csv_file == "-")
+      WriteMapCsv(map, out);
+    else
+      WriteMapCsvFile(map, options.csv_file);
     const PictureSubject subject{map, design, Id};
     if (!options.png_file.empty()) WriteMapPng(subject, options.size, options.png_file);
     if (!options.svg_file.empty()) WriteMapSvg(subject, options.size, options.svg_file);

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "batch/grid_axis.h"
-#include "batch/picture_size.h"
+#include "batch/map/grid_axis.h"
+#include "batch/picture/picture_size.h"
 
 namespace varn::batch {
 

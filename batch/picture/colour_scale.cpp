@@ -1,4 +1,4 @@
-#include "batch/colour_scale.h"
+#include "batch/picture/colour_scale.h"
 
 #include <algorithm>
 #include <array>

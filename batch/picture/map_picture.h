@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/design_state.h"
-#include "batch/field_map.h"
-#include "batch/picture_size.h"
+#include "batch/map/field_map.h"
+#include "batch/picture/picture_size.h"
 
 namespace varn::batch {
 

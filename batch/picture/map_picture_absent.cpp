@@ -1,7 +1,7 @@
 // The picture writers of a build without cairo.
 #include <stdexcept>
 
-#include "batch/map_picture.h"
+#include "batch/picture/map_picture.h"
 
 namespace varn::batch {
 namespace {

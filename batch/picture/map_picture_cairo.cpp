@@ -10,10 +10,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "batch/cairo_handles.h"
-#include "batch/colour_scale.h"
-#include "batch/map_picture.h"
-#include "batch/picture_layout.h"
+#include "batch/picture/cairo_handles.h"
+#include "batch/picture/colour_scale.h"
+#include "batch/picture/map_picture.h"
+#include "batch/picture/picture_layout.h"
+#include "batch/whole_file.h"
 
 namespace varn::batch {
 namespace {
@@ -271,6 +272,19 @@ void Draw(cairo_surface_t* surface, const PictureSubject& subject, PictureSize s
   Check(cairo_status(cr.get()));
 }
 
+// Cairo's stream writer: the bytes go to the WholeFile.
+cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
+  return static_cast<WholeFile*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                               : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Puts the file in place once cairo has written it all. A write that
+// failed is told by its own reason, before cairo's word for it.
+void Finish(WholeFile& file, cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS && !file.failed()) throw CairoFailure(status);
+  file.Commit();
+}
+
 }  // namespace
 
 bool PicturesAvailable() { return true; }
@@ -280,7 +294,8 @@ void WriteMapPng(const PictureSubject& subject, PictureSize size, const std::str
     const Surface surface =
         UsableSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
     Draw(surface.get(), subject, size);
-    Check(cairo_surface_write_to_png(surface.get(), path.c_str()));
+    WholeFile file(path);
+    Finish(file, cairo_surface_write_to_png_stream(surface.get(), WriteBytes, &file));
   } catch (const CairoFailure& failure) {
     throw std::runtime_error("cannot write " + path + ": " + failure.what());
   }
@@ -288,13 +303,14 @@ void WriteMapPng(const PictureSubject& subject, PictureSize size, const std::str
 
 void WriteMapSvg(const PictureSubject& subject, PictureSize size, const std::string& path) {
   try {
-    const Surface surface =
-        UsableSurface(cairo_svg_surface_create(path.c_str(), size.width, size.height));
+    WholeFile file(path);
+    const Surface surface = UsableSurface(
+        cairo_svg_surface_create_for_stream(WriteBytes, &file, size.width, size.height));
     cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
     Draw(surface.get(), subject, size);
     // The file is written out as the surface is finished.
     cairo_surface_finish(surface.get());
-    Check(cairo_surface_status(surface.get()));
+    Finish(file, cairo_surface_status(surface.get()));
   } catch (const CairoFailure& failure) {
     throw std::runtime_error("cannot write " + path + ": " + failure.what());
   }

@@ -2,7 +2,7 @@
 // Where the parts of a field picture go: the map with the same scale along
 // x and z (so the winding keeps its shape), centred in the room the margins
 // leave, and the colour scale to its right.
-#include "batch/picture_size.h"
+#include "batch/picture/picture_size.h"
 
 namespace varn::batch {
 

@@ -1,4 +1,4 @@
-#include "batch/picture_size.h"
+#include "batch/picture/picture_size.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "batch/batch_output.h"
+#include "batch/sweep/batch_output.h"
 
-#include "batch/report_text.h"
+#include "batch/sweep/report_text.h"
 #include "report/format_real.h"
 
 namespace varn::batch {

@@ -8,7 +8,7 @@
 // not stored or not computed is an empty cell, or null.
 #include <string>
 
-#include "batch/design_result.h"
+#include "batch/sweep/design_result.h"
 
 namespace varn::batch {
 

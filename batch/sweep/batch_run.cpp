@@ -1,69 +1,108 @@
-#include "batch/batch_run.h"
+#include "batch/sweep/batch_run.h"
 
-#include <algorithm>
 #include <chrono>
+#include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "batch/bench_report.h"
-#include "batch/csv_reader.h"
+#include "batch/designs/csv_reader.h"
 #include "batch/parallel_for.h"
 #include "batch/progress_bar.h"
 
 namespace varn::batch {
 namespace {
 
-// Rows computed and formatted before their lines are written out: enough to
-// keep every thread busy, few enough that the output flows and memory stays
-// small.
-constexpr std::size_t kRowsPerBlock = 4096;
+// The rows in flight: read one window, compute it on every thread, write it
+// in order, and read the next one into the same storage.
+class Window {
+ public:
+  Window() : records_(kRowsInFlight), lines_(kRowsInFlight), ok_(kRowsInFlight) {}
+
+  // Reads up to kRowsInFlight records. A CsvError ends the input: the rows
+  // read before it are kept, and the error is kept for after them.
+  void Fill(CsvReader& reader) {
+    count_ = 0;
+    try {
+      while (count_ < kRowsInFlight && reader.Next(records_[count_])) ++count_;
+    } catch (const CsvError& problem) {
+      error_ = problem.what();
+    }
+  }
+
+  void Compute(const ColumnLayout& layout, const BatchOptions& options, ProgressBar& progress) {
+    ParallelFor(count_, options.threads, [&](std::size_t i) {
+      const DesignResult result = ComputeDesignRow(ReadDesignRow(layout, records_[i]));
+      lines_[i] = BatchLine(result, options.format);
+      ok_[i] = result.status.ok();
+      progress.Advance();
+    });
+  }
+
+  // Writes the lines; returns whether every row was ok.
+  bool Write(std::ostream& out) const {
+    bool all_ok = true;
+    for (std::size_t i = 0; i < count_; ++i) {
+      all_ok &= ok_[i] != 0;
+      out << lines_[i];
+    }
+    return all_ok;
+  }
+
+  std::size_t count() const { return count_; }
+  bool last() const { return count_ < kRowsInFlight || error_.has_value(); }
+  const std::optional<std::string>& error() const { return error_; }
+
+ private:
+  std::vector<CsvRecord> records_;
+  std::vector<std::string> lines_;
+  // Not vector<bool>: neighbouring rows are written from different threads.
+  std::vector<char> ok_;
+  std::size_t count_ = 0;
+  std::optional<std::string> error_;
+};
 
 }  // namespace
 
-int RunBatch(std::string_view input, const BatchOptions& options, std::ostream& out,
+int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out,
              std::ostream& err) {
-  std::vector<CsvRecord> records;
+  CsvReader reader(input);
   ColumnLayout layout;
   try {
-    records = ReadCsv(input);
-    if (records.empty()) throw std::invalid_argument("the input has no header line");
-    layout = ColumnLayout::FromHeader(records.front().cells);
+    CsvRecord header;
+    if (!reader.Next(header)) throw std::invalid_argument("the input has no header line");
+    layout = ColumnLayout::FromHeader(header);
   } catch (const std::exception& problem) {
     err << "varn-batch: " << problem.what() << '\n';
     return kUsageOrFileError;
   }
 
-  const std::size_t row_count = records.size() - 1;
+  std::size_t row_count = 0;
   bool all_ok = true;
   const auto start = std::chrono::steady_clock::now();
   out << BatchHeader(options.format);
+  std::optional<std::string> input_error;
   {
-    ProgressBar progress("rows", row_count);
-    std::vector<std::string> lines;
-    // Not vector<bool>: neighbouring rows are written from different threads.
-    std::vector<char> ok;
-    for (std::size_t first = 0; first < row_count; first += kRowsPerBlock) {
-      const std::size_t count = std::min(kRowsPerBlock, row_count - first);
-      lines.assign(count, std::string());
-      ok.assign(count, 0);
-      ParallelFor(count, options.threads, [&](std::size_t i) {
-        const CsvRecord& record = records[1 + first + i];
-        const DesignResult result = ComputeDesignRow(ReadDesignRow(layout, record.cells));
-        lines[i] = BatchLine(result, options.format);
-        ok[i] = result.status.ok();
-        progress.Advance();
-      });
-      for (std::size_t i = 0; i < count; ++i) {
-        all_ok &= ok[i] != 0;
-        out << lines[i];
-      }
-    }
+    ProgressBar progress("rows");
+    Window window;
+    do {
+      window.Fill(reader);
+      window.Compute(layout, options, progress);
+      all_ok &= window.Write(out);
+      row_count += window.count();
+      input_error = window.error();
+    } while (out && !window.last());
   }
   out.flush();
   if (!out) {
     err << "varn-batch: the output could not be written\n";
+    return kUsageOrFileError;
+  }
+  if (input_error) {
+    err << "varn-batch: " << *input_error << '\n';
     return kUsageOrFileError;
   }
   if (options.bench)

@@ -1,4 +1,4 @@
-#include "batch/design_result.h"
+#include "batch/sweep/design_result.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "batch/report_text.h"
+#include "batch/sweep/report_text.h"
 
 namespace varn::batch {
 

@@ -1,4 +1,4 @@
-#include "batch/csv_reader.h"
+#include "batch/designs/csv_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,19 @@ TEST(BatchCsvReader, ReadsQuotedCellsLineEndsAndSkipsBlankLines) {
   EXPECT_EQ(records[2].cells, (Cells{"0.03", ""}));
   EXPECT_EQ(records[2].line, 6u);
   EXPECT_EQ(records[3].cells, (Cells{"0.04"}));
+}
+
+TEST(BatchCsvReader, KeepsTheCellsABatchCanUseAndCountsTheRest) {
+  const std::string long_cell = std::string(1000, '5') + "   ";
+  const std::vector<CsvRecord> records =
+      ReadCsv("  a  ,\" b \",  \"c\"\n" + std::string(30, ',') + "\n" + long_cell + "\n");
+  ASSERT_EQ(records.size(), 3u);
+  // The blanks around a cell go, a quote after a blank is a character.
+  EXPECT_EQ(records[0].cells, (Cells{"a", "b", "\"c\""}));
+  EXPECT_EQ(records[1].cell_count, 31u);
+  EXPECT_EQ(records[1].cells.size(), kMostKeptCells);
+  // Longer than any number: cut, and still seen to be longer.
+  EXPECT_EQ(records[2].cells, (Cells{std::string(kMostKeptCellLength + 1, '5')}));
 }
 
 TEST(BatchCsvReader, AQuoteLeftOpenIsAnError) {

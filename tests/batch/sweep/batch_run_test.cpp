@@ -1,4 +1,4 @@
-#include "batch/batch_run.h"
+#include "batch/sweep/batch_run.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ ToolRun RunOn(const std::string& input, unsigned threads = 4,
   BatchOptions options;
   options.threads = threads;
   options.format = format;
-  const int exit_code = RunBatch(input, options, out, err);
+  std::istringstream in(input);
+  const int exit_code = RunBatch(in, options, out, err);
   return ToolRun{exit_code, out.str(), err.str()};
 }
 
