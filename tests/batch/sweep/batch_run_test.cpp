@@ -167,5 +167,26 @@ TEST(BatchRun, TheOutputDoesNotDependOnTheThreadCount) {
     EXPECT_NE(csv.find(regime), std::string::npos) << regime;
 }
 
+
+TEST(BatchRun, AnInputLongerThanTheWindowKeepsTheOrderOfItsRows) {
+  // Rows past several windows, most of them quick to do (the radii out of
+  // order), every 64th computed; each row's height tells where it belongs.
+  const std::size_t rows = 2 * kRowsInFlight + 300;
+  std::string input = "R1,R2,H\n";
+  for (std::size_t i = 0; i < rows; ++i)
+    input += std::string(i % 64 == 0 ? "0.01,0.02," : "0.02,0.01,") + std::to_string(i + 1) + "\n";
+  const ToolRun one = RunOn(input, 1);
+  EXPECT_EQ(one.exit_code, kSomeNotOk);
+  const std::vector<std::string> lines = Lines(one.out);
+  ASSERT_EQ(lines.size(), 1 + rows);
+  for (std::size_t i = 0; i < rows; ++i) {
+    const std::string& line = lines[1 + i];
+    const std::string height = line.substr(48, 23);
+    ASSERT_EQ(std::stod(height), static_cast<double>(i + 1)) << line;
+    ASSERT_EQ(StatusOf(line), i % 64 == 0 ? "ok" : "rule R2 > R1") << line;
+  }
+  EXPECT_EQ(RunOn(input, 7).out, one.out);
+}
+
 }  // namespace
 }  // namespace varn::batch
