@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,35 @@ TEST(BatchRun, AnInputLongerThanTheWindowKeepsTheOrderOfItsRows) {
     ASSERT_EQ(StatusOf(line), i % 64 == 0 ? "ok" : "rule R2 > R1") << line;
   }
   EXPECT_EQ(RunOn(input, 7).out, one.out);
+}
+
+
+// Output that takes a few kilobytes and then fails, as a full disk does.
+class FillingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (++taken_ > 4096) return traits_type::eof();
+    return c;
+  }
+
+ private:
+  std::size_t taken_ = 0;
+};
+
+TEST(BatchRun, OutputThatFailsStopsTheBatchAtItsWindow) {
+  std::string input = "R1,R2,H\n";
+  for (std::size_t i = 0; i < 10 * kRowsInFlight; ++i) input += "0.02,0.01,0.03\n";
+  std::istringstream in(input);
+  FillingBuffer filling;
+  std::ostream out(&filling);
+  std::ostringstream err;
+  BatchOptions options;
+  options.threads = 2;
+  EXPECT_EQ(RunBatch(in, options, out, err), kUsageOrFileError);
+  EXPECT_EQ(err.str(), "varn-batch: the output could not be written\n");
+  // Not a row is read past the window whose lines failed.
+  const auto read = static_cast<std::size_t>(in.tellg());
+  EXPECT_LT(read, input.size() / 5) << read;
 }
 
 }  // namespace
