@@ -1,17 +1,19 @@
 #include "batch/command_line.h"
 
 #include <charconv>
+#include <fstream>
 #include <new>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
 
-#include "batch/batch_run.h"
-#include "batch/input_columns.h"
-#include "batch/input_text.h"
-#include "batch/map_run.h"
+#include "batch/designs/input_columns.h"
+#include "batch/designs/input_text.h"
+#include "batch/map/map_run.h"
+#include "batch/output_buffer.h"
 #include "batch/parallel_for.h"
+#include "batch/sweep/batch_run.h"
 
 namespace varn::batch {
 namespace {
@@ -116,9 +118,10 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
       file = std::string(arg);
     }
   }
-  std::string input;
+  if (!file || *file == "-") return RunBatch(in, options, out, err);
+  std::ifstream input;
   try {
-    input = (!file || *file == "-") ? ReadStreamText(in) : ReadFileText(*file);
+    input = OpenInputFile(*file);
   } catch (const std::runtime_error& problem) {
     err << "varn-batch: " << problem.what() << '\n';
     return kUsageOrFileError;
@@ -159,22 +162,37 @@ int RunMapCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) 
   return RunMap(options, out, err);
 }
 
+int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+  for (const std::string& arg : args)
+    if (arg == "--help" || arg == "-h") {
+      out << kUsage;
+      return kAllOk;
+    }
+  if (!args.empty() && args[0] == "map") {
+    ArgumentReader reader(args, 1);
+    return RunMapCommand(reader, out, err);
+  }
+  ArgumentReader reader(args, 0);
+  return RunBatchCommand(reader, in, out, err);
+}
+
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
   try {
-    for (const std::string& arg : args)
-      if (arg == "--help" || arg == "-h") {
-        out << kUsage;
-        return kAllOk;
-      }
-    if (!args.empty() && args[0] == "map") {
-      ArgumentReader reader(args, 1);
-      return RunMapCommand(reader, out, err);
-    }
-    ArgumentReader reader(args, 0);
-    return RunBatchCommand(reader, in, out, err);
+    const int exit_code = RunCommand(args, in, out, err);
+    // A stream that has failed has been dealt with; touched again, one set
+    // to throw would throw once more.
+    if (out.good()) out.flush();
+    return exit_code;
+  } catch (const OutputClosed&) {
+    // The reader has all it wanted: a filter stops without a word.
+    return kAllOk;
+  } catch (const OutputFailed& failure) {
+    err << "varn-batch: " << failure.what() << '\n';
+    return kUsageOrFileError;
   } catch (const std::invalid_argument& problem) {
     err << "varn-batch: " << problem.what() << '\n' << kUsage;
     return kUsageOrFileError;

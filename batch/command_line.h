@@ -14,7 +14,11 @@ namespace varn::batch {
 // Runs the tool with `args` (without the program's name) and returns its
 // exit code. A batch with no FILE, or FILE "-", reads `in`. Whatever fails,
 // the failure ends as a message on `err` and an exit code, never as an
-// exception.
+// exception; `out` is flushed before the return. When `out` throws
+// OutputClosed (its reader has gone), the work that writes to it stops
+// without a message: a batch ends at once with kAllOk, a map still writes
+// the files it was asked for and ends with its own exit code. OutputFailed
+// (a full disk) is an error: its message and kUsageOrFileError.
 int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err);
 

@@ -20,7 +20,11 @@ ProgressBar::ProgressBar(std::string unit, std::size_t total)
     : ProgressBar(std::move(unit), total, isatty(STDERR_FILENO) ? STDERR_FILENO : -1,
                   kDelayBeforeShowing) {}
 
-ProgressBar::ProgressBar(std::string unit, std::size_t total, int fd,
+ProgressBar::ProgressBar(std::string unit)
+    : ProgressBar(std::move(unit), std::nullopt, isatty(STDERR_FILENO) ? STDERR_FILENO : -1,
+                  kDelayBeforeShowing) {}
+
+ProgressBar::ProgressBar(std::string unit, std::optional<std::size_t> total, int fd,
                          std::chrono::milliseconds delay)
     : unit_(std::move(unit)), total_(total), fd_(fd) {
   if (fd_ < 0) return;
@@ -53,14 +57,19 @@ void ProgressBar::Watch(std::chrono::milliseconds delay) {
 }
 
 void ProgressBar::Draw(std::size_t done) {
-  if (done > total_) done = total_;
-  const std::size_t filled = total_ == 0 ? kBarWidth : done * kBarWidth / total_;
-  const std::size_t percent = total_ == 0 ? 100 : done * 100 / total_;
+  if (!total_) {
+    Write("\rvarn-batch  " + std::to_string(done) + " " + unit_);
+    return;
+  }
+  const std::size_t total = *total_;
+  if (done > total) done = total;
+  const std::size_t filled = total == 0 ? kBarWidth : done * kBarWidth / total;
+  const std::size_t percent = total == 0 ? 100 : done * 100 / total;
   std::string line = "\rvarn-batch [";
   line.append(filled, '#');
   line.append(kBarWidth - filled, '.');
   line += "] " + std::to_string(percent) + "%  " + std::to_string(done) + "/" +
-          std::to_string(total_) + " " + unit_;
+          std::to_string(total) + " " + unit_;
   Write(line);
 }
 

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,8 +17,13 @@ class ProgressBar {
  public:
   // On standard error when it is a terminal; otherwise the bar does nothing.
   ProgressBar(std::string unit, std::size_t total);
-  // On `fd` (or nowhere when fd is negative), shown after `delay`.
-  ProgressBar(std::string unit, std::size_t total, int fd, std::chrono::milliseconds delay);
+  // Work whose size is not known ahead, as a stream's: the count done, with
+  // no bar.
+  explicit ProgressBar(std::string unit);
+  // On `fd` (or nowhere when fd is negative), shown after `delay`; an empty
+  // total is not known ahead.
+  ProgressBar(std::string unit, std::optional<std::size_t> total, int fd,
+              std::chrono::milliseconds delay);
   ~ProgressBar();
   ProgressBar(const ProgressBar&) = delete;
   ProgressBar& operator=(const ProgressBar&) = delete;
@@ -31,7 +37,7 @@ class ProgressBar {
   void Write(const std::string& text);
 
   std::string unit_;
-  std::size_t total_;
+  std::optional<std::size_t> total_;
   int fd_;
   std::atomic<std::size_t> done_{0};
   bool shown_ = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "entry/number_syntax.h"
 
 namespace varn {
 
@@ -16,7 +17,7 @@ class LineInput {
   static constexpr int kBufferSize = 128;
   // The line end, carriage return and line feed, is stored after them.
   static constexpr int kMaxLineLength = kBufferSize - 2;
-  static constexpr std::size_t kMaxTokenLength = 64;
+  static constexpr std::size_t kMaxTokenLength = ::varn::kMaxTokenLength;
 
   // The next run of characters above code 32, at most 64 of them, passing
   // over blanks and line ends and typing new lines while none is pending.

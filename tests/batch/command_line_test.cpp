@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/batch_run.h"
+#include "batch/exit_codes.h"
 
 namespace varn::batch {
 namespace {

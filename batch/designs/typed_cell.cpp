@@ -1,0 +1,46 @@
+#include "batch/designs/typed_cell.h"
+
+#include <optional>
+
+#include "entry/number_syntax.h"
+
+namespace varn::batch {
+namespace {
+
+bool IsSeparator(char c) { return IsTokenSeparator(static_cast<unsigned char>(c)); }
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view cell) {
+  while (!cell.empty() && IsSeparator(cell.front())) cell.remove_prefix(1);
+  while (!cell.empty() && IsSeparator(cell.back())) cell.remove_suffix(1);
+  return cell;
+}
+
+TypedCell ReadTypedCell(std::string_view cell) {
+  const std::string_view token = TrimBlanks(cell);
+  TypedCell result;
+  if (token.empty() || token.size() > kMaxTokenLength) {
+    result.error = kInvalidNumericFormat;
+    return result;
+  }
+  for (char c : token)
+    if (IsSeparator(c)) {
+      result.error = kInvalidNumericFormat;
+      return result;
+    }
+  const std::optional<long double> value = ParseNumberToken(token);
+  if (!value) {
+    result.error = kInvalidNumericFormat;
+    return result;
+  }
+  try {
+    FaultScope scope(FaultSite::kReadNumber);
+    result.value = Ext(*value);
+  } catch (const RuntimeError& fault) {
+    result.error = fault.number();
+  }
+  return result;
+}
+
+}  // namespace varn::batch

@@ -1,0 +1,39 @@
+#pragma once
+// The flux density of one design over a grid of points in the x-z plane.
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "design/design_state.h"
+#include "batch/map/grid_axis.h"
+#include "batch/designs/row_status.h"
+
+namespace varn::batch {
+
+struct FieldPoint {
+  Real32 x;
+  Real32 z;
+  // Empty past a component whose computation faulted.
+  std::optional<Real32> Bxd;
+  std::optional<Real32> Bzd;
+  std::optional<Real32> B;  // sqrt(Bxd^2 + Bzd^2)
+  RowStatus status = RowStatus::Ok();
+};
+
+struct FieldMap {
+  Grid grid;
+  // grid.z.count rows of grid.x.count points: z outermost, both ascending.
+  std::vector<FieldPoint> points;
+
+  const FieldPoint& At(std::size_t ix, std::size_t iz) const {
+    return points[iz * grid.x.count + ix];
+  }
+  bool AllOk() const;
+};
+
+// FieldRadial and FieldAxial at every point of the grid, for the current Id.
+// `design` has been through ComputeDesign. A fault at a point marks that
+// point and leaves the others alone.
+FieldMap ComputeFieldMap(const DesignState& design, Real32 Id, const Grid& grid, unsigned threads);
+
+}  // namespace varn::batch

@@ -1,0 +1,133 @@
+#include "batch/map/map_run.h"
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+
+#include "batch/bench_report.h"
+#include "batch/designs/csv_reader.h"
+#include "batch/designs/input_text.h"
+#include "batch/designs/message_text.h"
+#include "batch/designs/typed_cell.h"
+#include "batch/exit_codes.h"
+#include "batch/map/field_map.h"
+#include "batch/map/map_csv.h"
+#include "batch/output_buffer.h"
+#include "batch/picture/map_picture.h"
+#include "batch/sweep/design_result.h"
+#include "batch/whole_file.h"
+#include "physics/circuit.h"
+
+namespace varn::batch {
+namespace {
+
+DesignState ReadDesign(const MapOptions& options) {
+  DesignState design;
+  LoadDefaults(design);
+  if (!options.design_file.empty()) {
+    std::ifstream file = OpenInputFile(options.design_file);
+    CsvReader reader(file);
+    CsvRecord header;
+    CsvRecord first;
+    if (!reader.Next(header) || !reader.Next(first))
+      throw std::invalid_argument(options.design_file + " has no design row");
+    const ColumnLayout layout = ColumnLayout::FromHeader(header);
+    const DesignRow row = ReadDesignCells(layout, first);
+    if (!row.status.ok())
+      throw std::invalid_argument(options.design_file + ", line " + std::to_string(first.line) +
+                                  ": " + row.status.text());
+    design = row.state;
+  }
+  for (const auto& [input, text] : options.design_values) {
+    const TypedCell cell = ReadTypedCell(text);
+    const std::string_view name = kInputColumns[input].name;
+    if (!cell.ok())
+      throw std::invalid_argument("--" + std::string(name) + " " + MessageText(text) + ": " +
+                                  RowStatus::Error(cell.error, name).text());
+    design.*kInputColumns[input].field = cell.value;
+  }
+  if (const std::optional<std::string_view> rule = BrokenGeometryRule(design))
+    throw std::invalid_argument("the design breaks the rule " + std::string(*rule));
+  return design;
+}
+
+// To standard output; a reader that goes away ends only this part of the
+// work, and the pictures asked for are still drawn.
+void WriteMapCsv(const FieldMap& map, std::ostream& out) {
+  try {
+    out << MapCsvHeader();
+    for (const FieldPoint& point : map.points) {
+      out << MapCsvLine(point);
+      if (!out) break;
+    }
+    out.flush();
+  } catch (const OutputClosed&) {
+    return;
+  }
+  if (!out) throw std::runtime_error("the output could not be written");
+}
+
+void WriteMapCsvFile(const FieldMap& map, const std::string& path) {
+  WholeFile csv(path);
+  csv.Write(MapCsvHeader());
+  for (const FieldPoint& point : map.points)
+    if (!csv.Write(MapCsvLine(point))) break;
+  csv.Commit();
+}
+
+}  // namespace
+
+int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
+  DesignState design;
+  Grid grid;
+  try {
+    // Found out before the map is computed, not after.
+    if ((!options.png_file.empty() || !options.svg_file.empty()) && !PicturesAvailable())
+      throw std::invalid_argument(
+          "--png and --svg need a varn-batch built with cairo (libcairo2-dev)");
+    design = ReadDesign(options);
+    grid = DefaultGrid(design);
+    if (options.x) grid.x = *options.x;
+    if (options.z) grid.z = *options.z;
+    CheckGridPointCount(grid);
+  } catch (const std::exception& problem) {
+    err << "varn-batch map: " << problem.what() << '\n';
+    return kUsageOrFileError;
+  }
+
+  const RowStatus computed = ComputeDesignStage(design);
+  if (!computed.ok()) {
+    err << "varn-batch map: the design cannot be computed: " << computed.text() << '\n';
+    return kSomeNotOk;
+  }
+  Real32 Id;
+  try {
+    Id = RmsCurrent(design);
+  } catch (const RuntimeError& fault) {
+    err << "varn-batch map: the design cannot be computed: "
+        << RowStatus::Error(fault.number(), "Id").text() << '\n';
+    return kSomeNotOk;
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  const FieldMap map = ComputeFieldMap(design, Id, grid, options.threads);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+
+  try {
+    if (options.csv_file.empty() || options.csv_file == "-")
+      WriteMapCsv(map, out);
+    else
+      WriteMapCsvFile(map, options.csv_file);
+    const PictureSubject subject{map, design, Id};
+    if (!options.png_file.empty()) WriteMapPng(subject, options.size, options.png_file);
+    if (!options.svg_file.empty()) WriteMapSvg(subject, options.size, options.svg_file);
+  } catch (const std::exception& problem) {
+    err << "varn-batch map: " << problem.what() << '\n';
+    return kUsageOrFileError;
+  }
+  if (options.bench) err << BenchLine(map.points.size(), "points", elapsed, options.threads);
+  return map.AllOk() ? kAllOk : kSomeNotOk;
+}
+
+}  // namespace varn::batch

@@ -1,0 +1,319 @@
+// The picture writers, drawn with cairo: the same drawing on an image
+// surface for PNG and on a vector surface for SVG.
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "batch/picture/cairo_handles.h"
+#include "batch/picture/colour_scale.h"
+#include "batch/picture/map_picture.h"
+#include "batch/picture/picture_layout.h"
+#include "batch/whole_file.h"
+
+namespace varn::batch {
+namespace {
+
+constexpr const char* kFont = "DejaVu Sans";
+constexpr double kMarkFontSize = 12;
+constexpr double kLabelFontSize = 14;
+constexpr double kMarkLength = 5;
+// About this many arrows along the longer side of the map.
+constexpr double kArrowsAlongLongerSide = 24;
+constexpr Rgb kFaultColour = {0.55, 0.55, 0.55};
+
+double Value(Real32 v) { return static_cast<double>(v.f()); }
+
+// The map's cells are centred on the grid points, so the plane it covers
+// reaches half a step beyond the first and last points.
+PlaneBox PlaneOf(const FieldMap& map) {
+  const double x_first = Value(map.grid.x.first);
+  const double x_last = Value(map.grid.x.last);
+  const double z_first = Value(map.grid.z.first);
+  const double z_last = Value(map.grid.z.last);
+  const double half_x_step = (x_last - x_first) / (2.0 * static_cast<double>(map.grid.x.count - 1));
+  const double half_z_step = (z_last - z_first) / (2.0 * static_cast<double>(map.grid.z.count - 1));
+  return PlaneBox{x_first - half_x_step, x_last + half_x_step, z_first - half_z_step,
+                  z_last + half_z_step};
+}
+
+// The top of the colour scale: the largest |B| of the map, or 1 T for a map
+// with no field at all, so the scale still has a span.
+double ScaleTop(const FieldMap& map) {
+  double top = 0;
+  for (const FieldPoint& point : map.points)
+    if (point.B) top = std::max(top, Value(*point.B));
+  return top > 0 ? top : 1.0;
+}
+
+// Text with its anchor at (x, y); align_x and align_y from 0 (left, top) to
+// 1 (right, bottom).
+void ShowText(cairo_t* cr, const std::string& text, double x, double y, double align_x,
+              double align_y) {
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  cairo_move_to(cr, x - extents.x_bearing - extents.width * align_x,
+                y - extents.y_bearing - extents.height * align_y);
+  cairo_show_text(cr, text.c_str());
+}
+
+void UseFont(cairo_t* cr, double size) {
+  cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+}
+
+void DrawColours(cairo_t* cr, const PictureLayout& layout, const FieldMap& map, double top) {
+  const int columns = static_cast<int>(map.grid.x.count);
+  const int rows = static_cast<int>(map.grid.z.count);
+  const Surface cells =
+      UsableSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows));
+  cairo_surface_flush(cells.get());
+  unsigned char* data = cairo_image_surface_get_data(cells.get());
+  const int stride = cairo_image_surface_get_stride(cells.get());
+  for (int row = 0; row < rows; ++row) {
+    auto* pixel = reinterpret_cast<std::uint32_t*>(data + row * stride);
+    for (int column = 0; column < columns; ++column) {
+      // The picture's top row is the highest z.
+      const FieldPoint& point =
+          map.At(static_cast<std::size_t>(column), static_cast<std::size_t>(rows - 1 - row));
+      const Rgb colour = point.B ? ScaleColour(Value(*point.B) / top) : kFaultColour;
+      pixel[column] = static_cast<std::uint32_t>(std::lround(colour.red * 255)) << 16 |
+                      static_cast<std::uint32_t>(std::lround(colour.green * 255)) << 8 |
+                      static_cast<std::uint32_t>(std::lround(colour.blue * 255));
+    }
+  }
+  cairo_surface_mark_dirty(cells.get());
+
+  const PixelBox& box = layout.map();
+  cairo_save(cr);
+  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+  cairo_clip(cr);
+  cairo_translate(cr, box.left, box.top);
+  cairo_scale(cr, box.width / columns, box.height / rows);
+  cairo_set_source_surface(cr, cells.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void DrawArrow(cairo_t* cr, double centre_x, double centre_y, double dx, double dy, double length) {
+  const double tail_x = centre_x - dx * length / 2;
+  const double tail_y = centre_y - dy * length / 2;
+  const double tip_x = centre_x + dx * length / 2;
+  const double tip_y = centre_y + dy * length / 2;
+  const double head = length * 0.35;
+  cairo_move_to(cr, tail_x, tail_y);
+  cairo_line_to(cr, tip_x, tip_y);
+  cairo_stroke(cr);
+  cairo_move_to(cr, tip_x, tip_y);
+  cairo_line_to(cr, tip_x - head * (dx + dy * 0.5), tip_y - head * (dy - dx * 0.5));
+  cairo_line_to(cr, tip_x - head * (dx - dy * 0.5), tip_y - head * (dy + dx * 0.5));
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// Every stride-th point, counted from the middle of each axis so that the
+// arrows keep the symmetry of the grid.
+void DrawArrows(cairo_t* cr, const PictureLayout& layout, const FieldMap& map) {
+  const std::size_t columns = map.grid.x.count;
+  const std::size_t rows = map.grid.z.count;
+  const std::size_t stride = std::max<std::size_t>(
+      1, static_cast<std::size_t>(std::lround(std::max(columns, rows) / kArrowsAlongLongerSide)));
+  const double cell = layout.map().width / static_cast<double>(columns);
+  const double length = std::min(0.8 * cell * static_cast<double>(stride), 40.0);
+
+  cairo_save(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+  cairo_set_line_width(cr, std::max(1.0, length / 16));
+  for (std::size_t iz = (rows - 1) / 2 % stride; iz < rows; iz += stride) {
+    for (std::size_t ix = (columns - 1) / 2 % stride; ix < columns; ix += stride) {
+      const FieldPoint& point = map.At(ix, iz);
+      if (!point.B || !(Value(*point.B) > 0)) continue;
+      const double magnitude = Value(*point.B);
+      DrawArrow(cr, layout.PixelX(Value(point.x)), layout.PixelY(Value(point.z)),
+                Value(*point.Bxd) / magnitude, -Value(*point.Bzd) / magnitude, length);
+    }
+  }
+  cairo_restore(cr);
+}
+
+// The winding's cross-section on both sides of the axis: radii R1 to R2
+// (and -R2 to -R1), heights -H/2 to H/2.
+void DrawWinding(cairo_t* cr, const PictureLayout& layout, const DesignState& design) {
+  const double R1 = Value(design.R1);
+  const double R2 = Value(design.R2);
+  const double half_height = Value(design.H) / 2;
+  cairo_save(cr);
+  const PixelBox& box = layout.map();
+  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+  cairo_clip(cr);
+  for (const double side : {1.0, -1.0}) {
+    const double x1 = layout.PixelX(side * R1);
+    const double x2 = layout.PixelX(side * R2);
+    const double z1 = layout.PixelY(-half_height);
+    const double z2 = layout.PixelY(half_height);
+    cairo_rectangle(cr, std::min(x1, x2), std::min(z1, z2), std::fabs(x2 - x1), std::fabs(z2 - z1));
+  }
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void DrawAxes(cairo_t* cr, const PictureLayout& layout) {
+  const PixelBox& box = layout.map();
+  const PlaneBox& plane = layout.plane();
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+  cairo_stroke(cr);
+
+  UseFont(cr, kMarkFontSize);
+  const std::vector<double> x_marks =
+      ScaleMarks(plane.x_low, plane.x_high, std::max(2, static_cast<int>(box.width / 90)));
+  for (double x : x_marks) {
+    const double px = layout.PixelX(x);
+    cairo_move_to(cr, px, box.bottom());
+    cairo_line_to(cr, px, box.bottom() + kMarkLength);
+    cairo_stroke(cr);
+    ShowText(cr, MarkLabel(x, x_marks.size() > 1 ? x_marks[1] - x_marks[0] : 1), px,
+             box.bottom() + kMarkLength + 4, 0.5, 0);
+  }
+  const std::vector<double> z_marks =
+      ScaleMarks(plane.z_low, plane.z_high, std::max(2, static_cast<int>(box.height / 70)));
+  for (double z : z_marks) {
+    const double py = layout.PixelY(z);
+    cairo_move_to(cr, box.left, py);
+    cairo_line_to(cr, box.left - kMarkLength, py);
+    cairo_stroke(cr);
+    ShowText(cr, MarkLabel(z, z_marks.size() > 1 ? z_marks[1] - z_marks[0] : 1),
+             box.left - kMarkLength - 4, py, 1, 0.5);
+  }
+
+  UseFont(cr, kLabelFontSize);
+  ShowText(cr, "x, m (across the axis)", box.left + box.width / 2, box.bottom() + 30, 0.5, 0);
+  cairo_save(cr);
+  cairo_translate(cr, box.left - 62, box.top + box.height / 2);
+  cairo_rotate(cr, -M_PI / 2);
+  ShowText(cr, "z, m (along the axis)", 0, 0, 0.5, 1);
+  cairo_restore(cr);
+}
+
+void DrawScaleBar(cairo_t* cr, const PictureLayout& layout, double top) {
+  const PixelBox& bar = layout.scale_bar();
+  const Pattern gradient = UsablePattern(cairo_pattern_create_linear(0, bar.bottom(), 0, bar.top));
+  constexpr int kStops = 32;
+  for (int i = 0; i <= kStops; ++i) {
+    const double t = static_cast<double>(i) / kStops;
+    const Rgb colour = ScaleColour(t);
+    cairo_pattern_add_color_stop_rgb(gradient.get(), t, colour.red, colour.green, colour.blue);
+  }
+  cairo_rectangle(cr, bar.left, bar.top, bar.width, bar.height);
+  cairo_set_source(cr, gradient.get());
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+
+  UseFont(cr, kMarkFontSize);
+  const std::vector<double> marks =
+      ScaleMarks(0, top, std::max(2, static_cast<int>(bar.height / 60)));
+  const double spacing = marks.size() > 1 ? marks[1] - marks[0] : top;
+  for (double value : marks) {
+    const double py = bar.bottom() - value / top * bar.height;
+    cairo_move_to(cr, bar.right(), py);
+    cairo_line_to(cr, bar.right() + kMarkLength, py);
+    cairo_stroke(cr);
+    ShowText(cr, MarkLabel(value, spacing), bar.right() + kMarkLength + 4, py, 0, 0.5);
+  }
+  UseFont(cr, kLabelFontSize);
+  ShowText(cr, "|B|, T", bar.left, bar.top - 8, 0, 1);
+}
+
+std::string Title(const PictureSubject& subject) {
+  char title[200];
+  std::snprintf(title, sizeof title,
+                "|B| (RMS) and direction of B:  R1 %g m, R2 %g m, H %g m, N %.6g, Id %.6g A",
+                Value(subject.design.R1), Value(subject.design.R2), Value(subject.design.H),
+                Value(subject.design.N), Value(subject.Id));
+  return title;
+}
+
+void DrawPicture(cairo_t* cr, const PictureSubject& subject, PictureSize size) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  const PictureLayout layout(size, PlaneOf(subject.map));
+  const double top = ScaleTop(subject.map);
+  DrawColours(cr, layout, subject.map, top);
+  DrawWinding(cr, layout, subject.design);
+  DrawArrows(cr, layout, subject.map);
+  DrawAxes(cr, layout);
+  DrawScaleBar(cr, layout, top);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  UseFont(cr, kLabelFontSize);
+  ShowText(cr, Title(subject), size.width / 2.0, 16, 0.5, 0);
+}
+
+void Check(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS) throw CairoFailure(status);
+}
+
+void Draw(cairo_surface_t* surface, const PictureSubject& subject, PictureSize size) {
+  const Context cr = UsableContext(cairo_create(surface));
+  DrawPicture(cr.get(), subject, size);
+  Check(cairo_status(cr.get()));
+}
+
+// Cairo's stream writer: the bytes go to the WholeFile.
+cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
+  return static_cast<WholeFile*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                               : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Puts the file in place once cairo has written it all. A write that
+// failed is told by its own reason, before cairo's word for it.
+void Finish(WholeFile& file, cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS && !file.failed()) throw CairoFailure(status);
+  file.Commit();
+}
+
+}  // namespace
+
+bool PicturesAvailable() { return true; }
+
+void WriteMapPng(const PictureSubject& subject, PictureSize size, const std::string& path) {
+  try {
+    const Surface surface =
+        UsableSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
+    Draw(surface.get(), subject, size);
+    WholeFile file(path);
+    Finish(file, cairo_surface_write_to_png_stream(surface.get(), WriteBytes, &file));
+  } catch (const CairoFailure& failure) {
+    throw std::runtime_error("cannot write " + path + ": " + failure.what());
+  }
+}
+
+void WriteMapSvg(const PictureSubject& subject, PictureSize size, const std::string& path) {
+  try {
+    WholeFile file(path);
+    const Surface surface = UsableSurface(
+        cairo_svg_surface_create_for_stream(WriteBytes, &file, size.width, size.height));
+    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
+    Draw(surface.get(), subject, size);
+    // The file is written out as the surface is finished.
+    cairo_surface_finish(surface.get());
+    Finish(file, cairo_surface_status(surface.get()));
+  } catch (const CairoFailure& failure) {
+    throw std::runtime_error("cannot write " + path + ": " + failure.what());
+  }
+}
+
+}  // namespace varn::batch

@@ -1,4 +1,0 @@
-// Font lookups made while a picture's text is drawn stay cached inside the
-// font library until the process ends; the leak checker of a sanitized build
-// would otherwise report those caches as leaks of the picture test.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
