@@ -1,27 +1,33 @@
 #include "batch/map/field_map.h"
 
-#include <string_view>
+#include <algorithm>
+#include <vector>
 
 #include "batch/parallel_for.h"
 #include "batch/progress_bar.h"
-#include "physics/point_field.h"
+#include "physics/field_at_points.h"
 
 namespace varn::batch {
 namespace {
 
-FieldPoint ComputePoint(const DesignState& design, Real32 Id, Real32 x, Real32 z) {
+// Points are handed to the field pass a few at a time: enough for it to pair
+// them, few enough that the threads share the work evenly.
+constexpr std::size_t kPointsPerTask = 8;
+
+FieldPoint ToFieldPoint(const PlanePoint& at, const PointFieldPair& field) {
   FieldPoint point;
-  point.x = x;
-  point.z = z;
-  std::string_view computing = "Bxd";
+  point.x = at.x;
+  point.z = at.z;
+  point.Bxd = field.Bxd;
+  point.Bzd = field.Bzd;
+  if (!field.ok()) {
+    point.status = RowStatus::Error(field.fault->number(), field.Bxd ? "Bzd" : "Bxd");
+    return point;
+  }
   try {
-    point.Bxd = FieldRadial(design, x, z, Id);
-    computing = "Bzd";
-    point.Bzd = FieldAxial(design, x, z, Id);
-    computing = "|B|";
     point.B = Sqrt(*point.Bxd * *point.Bxd + *point.Bzd * *point.Bzd);
   } catch (const RuntimeError& fault) {
-    point.status = RowStatus::Error(fault.number(), computing);
+    point.status = RowStatus::Error(fault.number(), "|B|");
   }
   return point;
 }
@@ -40,11 +46,19 @@ FieldMap ComputeFieldMap(const DesignState& design, Real32 Id, const Grid& grid,
   const std::size_t count = grid.x.count * grid.z.count;
   map.points.resize(count);
   ProgressBar progress("points", count);
-  ParallelFor(count, threads, [&](std::size_t i) {
-    const std::size_t ix = i % grid.x.count;
-    const std::size_t iz = i / grid.x.count;
-    map.points[i] = ComputePoint(design, Id, grid.x.At(ix), grid.z.At(iz));
-    progress.Advance();
+  const std::size_t tasks = (count + kPointsPerTask - 1) / kPointsPerTask;
+  ParallelFor(tasks, threads, [&](std::size_t task) {
+    const std::size_t first = task * kPointsPerTask;
+    const std::size_t last = std::min(count, first + kPointsPerTask);
+    std::vector<PlanePoint> at;
+    for (std::size_t i = first; i < last; ++i)
+      at.push_back({grid.x.At(i % grid.x.count), grid.z.At(i / grid.x.count)});
+    std::vector<PointFieldPair> fields(at.size());
+    FieldAtPoints(design, Id, at, fields);
+    for (std::size_t n = 0; n < at.size(); ++n) {
+      map.points[first + n] = ToFieldPoint(at[n], fields[n]);
+      progress.Advance();
+    }
   });
   return map;
 }
