@@ -7,9 +7,8 @@
 #include "physics/point_field.h"
 
 namespace varn::batch {
-namespace {
 
-FieldPoint ComputePoint(const DesignState& design, Real32 Id, Real32 x, Real32 z) {
+FieldPoint ComputeFieldPoint(const DesignState& design, Real32 Id, Real32 x, Real32 z) {
   FieldPoint point;
   point.x = x;
   point.z = z;
@@ -26,8 +25,6 @@ FieldPoint ComputePoint(const DesignState& design, Real32 Id, Real32 x, Real32 z
   return point;
 }
 
-}  // namespace
-
 bool FieldMap::AllOk() const {
   for (const FieldPoint& point : points)
     if (!point.status.ok()) return false;
@@ -43,7 +40,7 @@ FieldMap ComputeFieldMap(const DesignState& design, Real32 Id, const Grid& grid,
   ParallelFor(count, threads, [&](std::size_t i) {
     const std::size_t ix = i % grid.x.count;
     const std::size_t iz = i / grid.x.count;
-    map.points[i] = ComputePoint(design, Id, grid.x.At(ix), grid.z.At(iz));
+    map.points[i] = ComputeFieldPoint(design, Id, grid.x.At(ix), grid.z.At(iz));
     progress.Advance();
   });
   return map;
