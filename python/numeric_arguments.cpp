@@ -10,24 +10,38 @@ namespace {
 
 py::module_ NumPy() { return py::module_::import("numpy"); }
 
-// A Python int beyond NumPy's 64-bit integers.
-LongDoubleArray FromLargeInt(py::handle argument) {
-  long double value;
-  try {
-    value = NumPy().attr("longdouble")(argument).cast<long double>();
-  } catch (const py::error_already_set&) {
-    // Too long even to convert: far beyond any range.
-    const bool negative = argument.attr("__lt__")(0).cast<bool>();
-    value = negative ? -std::numeric_limits<long double>::infinity()
-                     : std::numeric_limits<long double>::infinity();
-  }
-  LongDoubleArray array(std::vector<py::ssize_t>{});
-  *array.mutable_data() = value;
-  return array;
-}
-
 std::string TypeText(py::handle object) {
   return py::str(py::type::of(object).attr("__name__")).cast<std::string>();
+}
+
+// A Python int, of any size: one beyond the extended range is infinite.
+long double LargeIntValue(py::handle number) {
+  try {
+    return NumPy().attr("longdouble")(number).cast<long double>();
+  } catch (const py::error_already_set&) {
+    // Too long even to convert: far beyond any range.
+    const bool negative = number.attr("__lt__")(0).cast<bool>();
+    return negative ? -std::numeric_limits<long double>::infinity()
+                    : std::numeric_limits<long double>::infinity();
+  }
+}
+
+// An array of Python objects (a list mixing a huge int with floats, a
+// pandas column of objects) holds numbers only if each element is one.
+LongDoubleArray FromObjects(const py::array& objects, const std::string& prefix) {
+  LongDoubleArray values(std::vector<py::ssize_t>(objects.shape(), objects.shape() + objects.ndim()));
+  const py::list elements = objects.attr("ravel")().attr("tolist")();
+  long double* out = values.mutable_data();
+  for (py::handle element : elements) {
+    const bool number = !py::isinstance<py::bool_>(element) &&
+                        (PyLong_Check(element.ptr()) || PyFloat_Check(element.ptr()));
+    if (!number)
+      throw py::type_error(prefix + "a real number or an array of real numbers is needed, not " +
+                           "an array of dtype object holding a " + TypeText(element));
+    *out++ = PyLong_Check(element.ptr()) ? LargeIntValue(element)
+                                         : static_cast<long double>(element.cast<double>());
+  }
+  return values;
 }
 
 }  // namespace
@@ -54,7 +68,7 @@ LongDoubleArray ToLongDoubleArray(py::handle argument, std::string_view name) {
     throw;
   }
   const char kind = array.dtype().kind();
-  if (kind == 'O' && PyLong_Check(argument.ptr())) return FromLargeInt(argument);
+  if (kind == 'O') return FromObjects(array, prefix);
   if (kind != 'i' && kind != 'u' && kind != 'f') {
     const std::string what =
         array.ndim() == 0 ? "a " + TypeText(argument)

@@ -17,11 +17,11 @@ namespace py = pybind11;
 using LongDoubleArray = py::array_t<long double, py::array::c_style>;
 
 // `argument` as a NumPy array of long double, converted exactly from any
-// integer or floating type. A Python int too large for NumPy's integers is
-// taken as a long double too (an infinite one beyond its range). Raises
-// TypeError for what is no real number (a string, a boolean, a complex
-// number, an object) and ValueError for a ragged sequence; the messages
-// begin with `name`.
+// integer or floating type. A Python int too large for NumPy's integers
+// (alone or in a sequence of Python numbers) is taken as a long double too,
+// an infinite one beyond its range. Raises TypeError for what is no real
+// number (a string, a boolean, a complex number, another object) and
+// ValueError for a ragged sequence; the messages begin with `name`.
 LongDoubleArray ToLongDoubleArray(py::handle argument, std::string_view name);
 
 struct BroadcastArguments {
