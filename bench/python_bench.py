@@ -55,10 +55,6 @@ def batch_seconds(command):
     return whole, own
 
 
-def median_of(runs, measure):
-    return statistics.median(measure() for _ in range(runs))
-
-
 def report(what, count, unit, seconds):
     print(f"{what:<44} {seconds:8.3f} s {count / seconds:12,.0f} {unit}/s")
 
@@ -83,28 +79,14 @@ def main():
 
     texts = sweep_texts(options.designs)
     values = {name: np.array([float(t) for t in column]) for name, column in texts.items()}
-    with tempfile.TemporaryDirectory() as scratch:
-        csv = pathlib.Path(scratch) / "sweep.csv"
-        csv.write_text(",".join(texts) + "\n" +
-                       "".join(",".join(row) + "\n" for row in zip(*texts.values())))
-        runs = [batch_seconds([batch, *thread_options, "--bench", str(csv)])
-                for _ in range(options.runs)]
 
     def legacy_seconds():
         start = time.perf_counter()
         varn.legacy(**values, threads=threads)
         return time.perf_counter() - start
 
-    report("varn-batch, whole process", options.designs, "designs",
-           statistics.median(r[0] for r in runs))
-    report("varn-batch, its --bench figure", options.designs, "designs",
-           statistics.median(r[1] for r in runs))
-    report("varn.legacy", options.designs, "designs", median_of(options.runs, legacy_seconds))
-
     n = options.grid
     axis = f"-0.04:0.04:{n}"
-    map_runs = [batch_seconds([batch, "map", "--x", axis, "--z", axis, *thread_options, "--bench"])
-                for _ in range(options.runs)]
     coordinates = np.linspace(-0.04, 0.04, n)
 
     def field_map_seconds():
@@ -112,12 +94,31 @@ def main():
         varn.field_map(None, coordinates, coordinates, threads=threads)
         return time.perf_counter() - start
 
+    # The runs of the tool and of the module alternate, so that a change in
+    # the machine's load falls on both alike.
+    batch_runs, legacy_runs, map_runs, field_map_runs = [], [], [], []
+    with tempfile.TemporaryDirectory() as scratch:
+        csv = pathlib.Path(scratch) / "sweep.csv"
+        csv.write_text(",".join(texts) + "\n" +
+                       "".join(",".join(row) + "\n" for row in zip(*texts.values())))
+        for _ in range(options.runs):
+            batch_runs.append(batch_seconds([batch, *thread_options, "--bench", str(csv)]))
+            legacy_runs.append(legacy_seconds())
+        for _ in range(options.runs):
+            map_runs.append(batch_seconds([batch, "map", "--x", axis, "--z", axis,
+                                           *thread_options, "--bench"]))
+            field_map_runs.append(field_map_seconds())
+
+    median = statistics.median
+    report("varn-batch, whole process", options.designs, "designs",
+           median(r[0] for r in batch_runs))
+    report("varn-batch, its --bench figure", options.designs, "designs",
+           median(r[1] for r in batch_runs))
+    report("varn.legacy", options.designs, "designs", median(legacy_runs))
     points = n * n
-    report("varn-batch map, whole process", points, "points",
-           statistics.median(r[0] for r in map_runs))
-    report("varn-batch map, its --bench figure", points, "points",
-           statistics.median(r[1] for r in map_runs))
-    report("varn.field_map", points, "points", median_of(options.runs, field_map_seconds))
+    report("varn-batch map, whole process", points, "points", median(r[0] for r in map_runs))
+    report("varn-batch map, its --bench figure", points, "points", median(r[1] for r in map_runs))
+    report("varn.field_map", points, "points", median(field_map_runs))
 
 
 if __name__ == "__main__":
