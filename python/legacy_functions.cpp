@@ -28,8 +28,10 @@ The legacy engine's report for many designs at once: the quantities the
 report prints, computed by the same code as the report and varn-batch, for
 every element of the broadcast arguments.
 
-Parameters (SI units; each a number or an array, broadcast as NumPy does)
+Parameters
 ----------
+SI units; each a number or an array, the arrays broadcast as NumPy does.
+
 R1 : inner radius of the winding, m
 R2 : outer radius of the winding, m
 H : height (axial length) of the winding, m
@@ -118,8 +120,8 @@ const std::vector<RecordField>& LegacyFields() {
       {"LAMBDA", "fill factor as stored, no unit (float32; NaN if it could not be stored)"},
       {"Freq", "supply frequency as stored, Hz (float32; NaN if it could not be stored)"},
       {"Ed", "RMS supply voltage as stored, V (float32; NaN if it could not be stored)"},
-      {"x", "radial coordinate of the field point as stored, m (float32)"},
-      {"z", "axial coordinate of the field point as stored, m (float32)"},
+      {"x", "radial coordinate of the field point as stored, m (float32; NaN if not stored)"},
+      {"z", "axial coordinate of the field point as stored, m (float32; NaN if not stored)"},
       {"N", "number of turns, no unit (float32; NaN if not reached)"},
       {"R", "winding resistance, ohm (float32; NaN if not reached)"},
       {"L", "inductance, H (float32; NaN if not reached)"},
