@@ -1,6 +1,7 @@
 #include "python/field_map_functions.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>

@@ -1,6 +1,7 @@
 #include "python/legacy_functions.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>

@@ -1,6 +1,10 @@
 """How varn.legacy takes its arguments: NumPy's broadcasting, scalars, empty
 and strided arrays, every real dtype; and the errors of bad ones."""
+import signal
+import subprocess
+import sys
 import threading
+import time
 
 import numpy as np
 import pytest
@@ -156,3 +160,19 @@ def test_the_submodules_for_later_functions_import():
     import varn.exact
     import varn.workbench
     assert varn.exact.__name__ == "varn.exact" and varn.workbench.__doc__
+
+
+def test_ctrl_c_stops_a_long_computation():
+    script = ("import sys, numpy as np, varn\n"
+              "print('started', flush=True)\n"
+              "try:\n"
+              "    varn.legacy(np.full(200000, 0.01), 0.02, 0.03, 0.001, 0.6, threads=1)\n"
+              "    print('finished')\n"
+              "except KeyboardInterrupt:\n"
+              "    print('interrupted')\n")
+    process = subprocess.Popen([sys.executable, "-c", script], stdout=subprocess.PIPE, text=True)
+    assert process.stdout.readline() == "started\n"
+    time.sleep(0.5)
+    process.send_signal(signal.SIGINT)
+    out, _ = process.communicate(timeout=120)
+    assert out == "interrupted\n"
