@@ -64,11 +64,37 @@ std::optional<std::string_view> BrokenGeometryRule(const DesignState& state) {
   return std::nullopt;
 }
 
-DesignRow ReadDesignRow(const ColumnLayout& layout, const CsvRecord& record) {
-  DesignRow row = ReadDesignCells(layout, record);
-  if (!row.status.ok()) return row;
+namespace {
+
+// The geometry rules, checked only on a row whose inputs were all stored.
+void CheckGeometryRules(DesignRow& row) {
+  if (!row.status.ok()) return;
   if (const std::optional<std::string_view> rule = BrokenGeometryRule(row.state))
     row.status = RowStatus::BrokenRule(*rule);
+}
+
+}  // namespace
+
+DesignRow ReadDesignRow(const ColumnLayout& layout, const CsvRecord& record) {
+  DesignRow row = ReadDesignCells(layout, record);
+  CheckGeometryRules(row);
+  return row;
+}
+
+DesignRow StoreDesignValues(const std::array<long double, kInputCount>& values) {
+  DesignRow row;
+  LoadDefaults(row.state);
+  row.stored.fill(true);
+  for (std::size_t input = 0; input < kInputCount; ++input) {
+    const TypedCell cell = StoreTypedNumber(values[input]);
+    if (!cell.ok()) {
+      row.stored[input] = false;
+      if (row.status.ok()) row.status = RowStatus::Error(cell.error, kInputColumns[input].name);
+      continue;
+    }
+    row.state.*kInputColumns[input].field = cell.value;
+  }
+  CheckGeometryRules(row);
   return row;
 }
 

@@ -49,4 +49,9 @@ std::optional<std::string_view> BrokenGeometryRule(const DesignState& state);
 // stored.
 DesignRow ReadDesignRow(const ColumnLayout& layout, const CsvRecord& record);
 
+// The defaults with the nine values stored over them as typed numbers
+// (StoreTypedNumber), in the order of kInputColumns; then the status
+// ReadDesignRow gives a row of these numbers typed in that order.
+DesignRow StoreDesignValues(const std::array<long double, kInputCount>& values);
+
 }  // namespace varn::batch

@@ -1,5 +1,6 @@
 #include "batch/designs/typed_cell.h"
 
+#include <cmath>
 #include <optional>
 
 #include "entry/number_syntax.h"
@@ -34,9 +35,18 @@ TypedCell ReadTypedCell(std::string_view cell) {
     result.error = kInvalidNumericFormat;
     return result;
   }
+  return StoreTypedNumber(*value);
+}
+
+TypedCell StoreTypedNumber(long double value) {
+  TypedCell result;
+  if (std::isnan(value)) {
+    result.error = kInvalidNumericFormat;
+    return result;
+  }
   try {
     FaultScope scope(FaultSite::kReadNumber);
-    result.value = Ext(*value);
+    result.value = Ext(value);
   } catch (const RuntimeError& fault) {
     result.error = fault.number();
   }

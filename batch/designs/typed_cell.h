@@ -19,6 +19,11 @@ struct TypedCell {
 // into several numbers, and a cell holds one.
 TypedCell ReadTypedCell(std::string_view cell);
 
+// A number the syntax has read, stored as a typed number is: rounded once to
+// 32 bits, 205 beyond the 32-bit range (infinities included). A NaN, which no
+// typed text can give, is not a number: 106.
+TypedCell StoreTypedNumber(long double value);
+
 // The cell without the characters of code 32 or below at either end.
 std::string_view TrimBlanks(std::string_view cell);
 

@@ -20,6 +20,11 @@ struct FieldPoint {
   RowStatus status = RowStatus::Ok();
 };
 
+// FieldRadial and FieldAxial at (x, z) for the current Id, and |B| from
+// them. `design` has been through ComputeDesign. A fault marks the point with
+// the component where it occurred.
+FieldPoint ComputeFieldPoint(const DesignState& design, Real32 Id, Real32 x, Real32 z);
+
 struct FieldMap {
   Grid grid;
   // grid.z.count rows of grid.x.count points: z outermost, both ascending.

@@ -1,0 +1,130 @@
+#include "python/numeric_arguments.h"
+
+#include <climits>
+#include <limits>
+
+#include "batch/parallel_for.h"
+
+namespace varn::python {
+namespace {
+
+py::module_ NumPy() { return py::module_::import("numpy"); }
+
+std::string TypeText(py::handle object) {
+  return py::str(py::type::of(object).attr("__name__")).cast<std::string>();
+}
+
+// A Python int, of any size: one beyond the extended range is infinite.
+long double LargeIntValue(py::handle number) {
+  try {
+    return NumPy().attr("longdouble")(number).cast<long double>();
+  } catch (const py::error_already_set&) {
+    // Too long even to convert: far beyond any range.
+    const bool negative = number.attr("__lt__")(0).cast<bool>();
+    return negative ? -std::numeric_limits<long double>::infinity()
+                    : std::numeric_limits<long double>::infinity();
+  }
+}
+
+// An array of Python objects (a list mixing a huge int with floats, a
+// pandas column of objects) holds numbers only if each element is one.
+LongDoubleArray FromObjects(const py::array& objects, const std::string& prefix) {
+  LongDoubleArray values(std::vector<py::ssize_t>(objects.shape(), objects.shape() + objects.ndim()));
+  const py::list elements = objects.attr("ravel")().attr("tolist")();
+  long double* out = values.mutable_data();
+  for (py::handle element : elements) {
+    const bool number = !py::isinstance<py::bool_>(element) &&
+                        (PyLong_Check(element.ptr()) || PyFloat_Check(element.ptr()));
+    if (!number)
+      throw py::type_error(prefix + "a real number or an array of real numbers is needed, not " +
+                           "an array of dtype object holding a " + TypeText(element));
+    *out++ = PyLong_Check(element.ptr()) ? LargeIntValue(element)
+                                         : static_cast<long double>(element.cast<double>());
+  }
+  return values;
+}
+
+}  // namespace
+
+std::string ShapeText(const py::array& array) {
+  std::string text = "(";
+  for (py::ssize_t d = 0; d < array.ndim(); ++d) {
+    if (d > 0) text += ", ";
+    text += std::to_string(array.shape(d));
+  }
+  if (array.ndim() == 1) text += ",";
+  return text + ")";
+}
+
+LongDoubleArray ToLongDoubleArray(py::handle argument, std::string_view name) {
+  const std::string prefix = std::string(name) + ": ";
+  if (py::isinstance<py::bool_>(argument))
+    throw py::type_error(prefix + "a number is needed, not a bool");
+  py::array array;
+  try {
+    array = NumPy().attr("asarray")(argument);
+  } catch (const py::error_already_set& problem) {
+    if (problem.matches(PyExc_ValueError)) throw py::value_error(prefix + problem.what());
+    throw;
+  }
+  const char kind = array.dtype().kind();
+  if (kind == 'O') return FromObjects(array, prefix);
+  if (kind != 'i' && kind != 'u' && kind != 'f') {
+    const std::string what =
+        array.ndim() == 0 ? "a " + TypeText(argument)
+                          : "an array of dtype " + py::str(array.dtype()).cast<std::string>();
+    throw py::type_error(prefix + "a real number or an array of real numbers is needed, not " +
+                         what);
+  }
+  LongDoubleArray converted = LongDoubleArray::ensure(array);
+  if (!converted) throw py::type_error(prefix + "cannot be converted to numbers");
+  return converted;
+}
+
+BroadcastArguments Broadcast(const std::vector<LongDoubleArray>& arrays,
+                             const std::vector<std::string_view>& names,
+                             std::string_view function) {
+  py::list shapes;
+  for (const LongDoubleArray& array : arrays) shapes.append(array.attr("shape"));
+  py::tuple shape;
+  try {
+    shape = NumPy().attr("broadcast_shapes")(*shapes);
+  } catch (const py::error_already_set& problem) {
+    if (!problem.matches(PyExc_ValueError)) throw;
+    std::string message = std::string(function) + ": the arguments cannot be broadcast together:";
+    const char* separator = " ";
+    for (std::size_t i = 0; i < arrays.size(); ++i) {
+      if (arrays[i].ndim() == 0) continue;
+      message += separator + std::string(names[i]) + " has shape " + ShapeText(arrays[i]);
+      separator = ", ";
+    }
+    throw py::value_error(message);
+  }
+  BroadcastArguments result;
+  result.size = 1;
+  for (py::handle extent : shape) {
+    result.shape.push_back(extent.cast<py::ssize_t>());
+    result.size *= static_cast<std::size_t>(result.shape.back());
+  }
+  const py::module_ numpy = NumPy();
+  for (const LongDoubleArray& array : arrays)
+    result.arrays.push_back(LongDoubleArray::ensure(
+        numpy.attr("ascontiguousarray")(numpy.attr("broadcast_to")(array, shape))));
+  return result;
+}
+
+unsigned ThreadCount(py::handle threads, std::string_view function) {
+  if (threads.is_none()) return batch::AvailableProcessors();
+  const std::string prefix = std::string(function) + ": threads ";
+  if (py::isinstance<py::bool_>(threads) || !PyIndex_Check(threads.ptr()))
+    throw py::type_error(prefix + "must be None or a whole number, not a " + TypeText(threads));
+  const py::int_ count = py::reinterpret_steal<py::int_>(PyNumber_Index(threads.ptr()));
+  if (count.attr("__lt__")(1).cast<bool>())
+    throw py::value_error(prefix + "must be at least 1, not " + py::repr(count).cast<std::string>());
+  // More threads than pieces of work are never started, so a huge count is
+  // as good as the largest one.
+  if (count.attr("__gt__")(UINT_MAX).cast<bool>()) return UINT_MAX;
+  return count.cast<unsigned>();
+}
+
+}  // namespace varn::python
