@@ -12,12 +12,14 @@
 #include "batch/input_text.h"
 #include "batch/map_run.h"
 #include "batch/parallel_for.h"
+#include "version/version.h"
 
 namespace varn::batch {
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: varn-batch [--json] [--threads N] [--bench] [FILE]\n"
+    "       varn-batch --version\n"
     "       varn-batch map [--design FILE] [--R1 V] [--R2 V] [--H V] [--D V] [--LAMBDA V]\n"
     "                      [--Freq V] [--Ed V] [--x MIN:MAX:COUNT] [--z MIN:MAX:COUNT]\n"
     "                      [--csv FILE] [--png FILE] [--svg FILE] [--size WxH]\n"
@@ -173,6 +175,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         out << kUsage;
         return kAllOk;
       }
+    if (args.size() == 1 && args[0] == "--version") {
+      out << "varn-batch " << kVersion << '\n';
+      return kAllOk;
+    }
     if (!args.empty() && args[0] == "map") {
       ArgumentReader reader(args, 1);
       return RunMapCommand(reader, out, err);
