@@ -1,33 +1,69 @@
-# make run   builds Varn and starts it
-# make test  builds everything and runs every test through CTest
+# make run      builds Varn (the program only) and starts it
+# make test     builds everything, runs every test through CTest, then each
+#               fuzz target for a few seconds
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Developers and CI: the tests are built and warnings are errors.
+DEV_FLAGS = -DBUILD_TESTING=ON -DVARN_WERROR=ON
+# A first configuration for the program alone needs neither GoogleTest nor
+# Google Benchmark.
+PROGRAM_FLAGS = -DBUILD_TESTING=OFF
+PREFIX ?= /usr/local
+DESTDIR ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 3
 
-.PHONY: all run test test-sanitize bench deps clean
+.PHONY: all run test check test-sanitize bench deps install fuzz fuzz-smoke clean
 
-all: $(BUILD)/Makefile
+all: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-$(BUILD)/Makefile:
+$(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
-run: all
+# An existing build directory is used as it is configured; a new one gets
+# the program alone.
+run:
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(PROGRAM_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target varn
 	./$(BUILD)/varn
 
 # Tools the tests need that a fresh machine may lack.
 deps:
 	@./tools/install-deps
 
-test: deps all
+# The tests of one build directory, configured for developers.
+check:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(DEV_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test: deps
+	$(MAKE) check
+	$(MAKE) fuzz-smoke
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON"
+	$(MAKE) check BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON"
 
 bench: all
 	./$(BUILD)/varn-bench
 
+# The programs, man pages and docs under $(DESTDIR)$(PREFIX).
+install:
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(PROGRAM_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target varn varn-batch
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Each fuzz target for FUZZ_SECONDS (clang's libFuzzer, in $(FUZZ_BUILD)).
+fuzz:
+	FUZZ_BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) ./tools/run-fuzz $(FUZZ_SECONDS)
+
+# A few seconds each, so that the targets keep building and a crash fails.
+fuzz-smoke:
+	FUZZ_BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) ./tools/run-fuzz $(FUZZ_SMOKE_SECONDS)
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize $(FUZZ_BUILD)

@@ -32,6 +32,8 @@ class CMakeBuild(build_ext):
              "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
              f"-DPython3_EXECUTABLE={sys.executable}",
              "-DVARN_PYTHON=ON",
+             # The module alone: neither GoogleTest nor Google Benchmark.
+             "-DBUILD_TESTING=OFF",
              # Warnings are errors for the project's developers, not for
              # someone installing it with another compiler.
              "-DVARN_WERROR=OFF"],

@@ -1,9 +1,13 @@
 // Varn: the multi-layer cylindrical solenoid calculator.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "app/backend_choice.h"
+#include "app/command_line.h"
 #include "app/main_loop.h"
 #include "report/printer_channel.h"
 
@@ -16,9 +20,12 @@ constexpr int kInternalErrorExitCode = 1;
 
 }  // namespace
 
-int main() {
-  varn::IgnoreBrokenPipeSignal();
+int main(int argc, char** argv) {
   try {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (const std::optional<int> exit_code = varn::HandleCommandLine(args, std::cout, std::cerr))
+      return *exit_code;
+    varn::IgnoreBrokenPipeSignal();
     const std::unique_ptr<varn::Backend> backend = varn::ChooseBackend();
     return varn::RunMainLoop(*backend, varn::PrinterDevicePath());
   } catch (const std::exception& error) {

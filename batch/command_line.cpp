@@ -14,12 +14,14 @@
 #include "batch/output_buffer.h"
 #include "batch/parallel_for.h"
 #include "batch/sweep/batch_run.h"
+#include "version/version.h"
 
 namespace varn::batch {
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: varn-batch [--json] [--threads N] [--bench] [FILE]\n"
+    "       varn-batch --version\n"
     "       varn-batch map [--design FILE] [--R1 V] [--R2 V] [--H V] [--D V] [--LAMBDA V]\n"
     "                      [--Freq V] [--Ed V] [--x MIN:MAX:COUNT] [--z MIN:MAX:COUNT]\n"
     "                      [--csv FILE] [--png FILE] [--svg FILE] [--size WxH]\n"
@@ -50,11 +52,12 @@ class ArgumentReader {
   // The next argument; an option's name is split from an attached value.
   std::string_view Next() {
     std::string_view arg = args_[at_++];
-    attached_.reset();
+    has_attached_ = false;
     if (arg.starts_with("--")) {
       const std::size_t equals = arg.find('=');
       if (equals != std::string_view::npos) {
         attached_ = arg.substr(equals + 1);
+        has_attached_ = true;
         arg = arg.substr(0, equals);
       }
     }
@@ -62,19 +65,22 @@ class ArgumentReader {
   }
 
   std::string Value(std::string_view option) {
-    if (attached_) return std::string(*attached_);
+    if (has_attached_) return std::string(attached_);
     if (AtEnd()) throw UsageError(std::string(option) + " needs a value");
     return args_[at_++];
   }
 
   void NoValue(std::string_view option) const {
-    if (attached_) throw UsageError(std::string(option) + " takes no value");
+    if (has_attached_) throw UsageError(std::string(option) + " takes no value");
   }
 
  private:
   const std::vector<std::string>& args_;
   std::size_t at_;
-  std::optional<std::string_view> attached_;
+  // A flag beside the view rather than an optional: GCC 12 at -O3 takes the
+  // optional's payload for uninitialized where it is read.
+  std::string_view attached_;
+  bool has_attached_ = false;
 };
 
 unsigned ReadThreadCount(const std::string& text) {
@@ -169,6 +175,10 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
       out << kUsage;
       return kAllOk;
     }
+  if (args.size() == 1 && args[0] == "--version") {
+    out << "varn-batch " << kVersion << '\n';
+    return kAllOk;
+  }
   if (!args.empty() && args[0] == "map") {
     ArgumentReader reader(args, 1);
     return RunMapCommand(reader, out, err);

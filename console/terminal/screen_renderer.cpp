@@ -86,9 +86,15 @@ int ScreenRenderer::RunEnd(const Frame& next, int first, int row) const {
 
 void ScreenRenderer::MoveTo(int column, int row, std::string& out) {
   if (column == terminal_column_ && row == terminal_row_) return;
-  out += "\x1b[" + std::to_string(row);
-  if (column != 1) out += ";" + std::to_string(column);
-  out += "H";
+  // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on
+  // a literal joined to a temporary string.
+  out += "\x1b[";
+  out += std::to_string(row);
+  if (column != 1) {
+    out += ';';
+    out += std::to_string(column);
+  }
+  out += 'H';
   terminal_column_ = column;
   terminal_row_ = row;
 }

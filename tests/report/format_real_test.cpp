@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -21,6 +22,15 @@ struct FormatCase {
 };
 
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.what; }
+
+// The test's name is its description, in the letters and digits a test name
+// may hold.
+std::string CaseName(const ::testing::TestParamInfo<FormatCase>& info) {
+  std::string name;
+  for (const char* p = info.param.what; *p; ++p)
+    name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+}
 
 class FormatRealTable : public ::testing::TestWithParam<FormatCase> {};
 
@@ -63,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"smallest float above 10^36", std::nextafter(1e36f, FLT_MAX), 5, 5,
                    " 1.00000004091847876E+0036"},
         FormatCase{"not a number", std::numeric_limits<float>::quiet_NaN(), 23, kScientific,
-                   std::string(20, ' ') + "NAN"}));
+                   std::string(20, ' ') + "NAN"}),
+    CaseName);
 
 // Cases around the rounding and layout rules that the reference values leave
 // untouched.
@@ -89,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"infinity", std::numeric_limits<float>::infinity(), 5, kScientific,
                    "  INF"},
         FormatCase{"negative infinity", -std::numeric_limits<float>::infinity(), 0, 3,
-                   "-INF"}));
+                   "-INF"}),
+    CaseName);
 
 }  // namespace
 }  // namespace varn::testing

@@ -145,7 +145,10 @@ TmuxSession::~TmuxSession() {
 
 std::string TmuxSession::Tmux(const std::vector<std::string>& arguments) {
   std::string command = "env -u TMUX LANG=C.UTF-8 LC_ALL=C.UTF-8 tmux -u -f /dev/null -S " + Quoted(socket_);
-  for (const std::string& argument : arguments) command += " " + Quoted(argument);
+  for (const std::string& argument : arguments) {
+    command += ' ';
+    command += Quoted(argument);
+  }
   return RunShell(command + " 2>&1");
 }
 

@@ -1,0 +1,59 @@
+// The command-line conventions of the built programs: --help and --version
+// end at once with 0, any other argument of varn is a usage error (2), and
+// the version is project()'s.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/process.h"
+#include "version/version.h"
+
+namespace varn::test {
+namespace {
+
+using subprocess::BuiltProgram;
+using subprocess::ProgramRun;
+using subprocess::RunProgram;
+
+ProgramRun RunVarnWith(const std::vector<std::string>& args) {
+  std::vector<std::string> argv = {BuiltProgram("varn")};
+  argv.insert(argv.end(), args.begin(), args.end());
+  // Keys that would end the calculator at once if it ran by mistake.
+  return RunProgram(argv, "e");
+}
+
+TEST(CommandLineTest, HelpNamesThePrinterTheHeadlessModeAndTheExitCodes) {
+  for (const char* option : {"--help", "-h"}) {
+    const ProgramRun run = RunVarnWith({option});
+    EXPECT_EQ(run.exit_code, 0) << option;
+    EXPECT_TRUE(run.out.starts_with("usage: varn")) << run.out;
+    for (const char* word : {"VARN_LPT1", "headless", "Exit codes", "255", "106"})
+      EXPECT_NE(run.out.find(word), std::string::npos) << option << " lacks " << word;
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(CommandLineTest, BothProgramsPrintTheProjectVersion) {
+  EXPECT_EQ(std::string(kVersion), VARN_EXPECTED_VERSION);
+  for (const char* program : {"varn", "varn-batch"}) {
+    const ProgramRun run = RunProgram({BuiltProgram(program), "--version"}, "");
+    EXPECT_EQ(run.exit_code, 0) << program;
+    EXPECT_EQ(run.out, std::string(program) + " " + VARN_EXPECTED_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(CommandLineTest, AnyOtherArgumentIsAUsageError) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"}, {"-x"}, {"report.txt"}, {"--help", "extra"}, {"--version=1"}, {""}};
+  for (const std::vector<std::string>& args : cases) {
+    const ProgramRun run = RunVarnWith(args);
+    EXPECT_EQ(run.exit_code, 2) << args[0];
+    EXPECT_EQ(run.out, "") << "the calculator must not start for " << args[0];
+    EXPECT_TRUE(run.err.starts_with("varn: unknown argument")) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace varn::test
