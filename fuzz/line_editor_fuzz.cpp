@@ -13,6 +13,7 @@
 #include "console/console.h"
 #include "console/headless_backend.h"
 #include "entry/line_input.h"
+#include "entry/read_number.h"
 
 namespace {
 
