@@ -10,7 +10,8 @@ namespace varn::python {
 namespace py = pybind11;
 
 // An array of str of `shape` holding `texts` in C order (dtype "<Un", n the
-// length of the longest, at least 1). The texts are ASCII.
+// length of the longest in code points, at least 1). The texts are UTF-8
+// (ASCII, but for a name a caller typed).
 py::array TextArray(const std::vector<std::string>& texts, const std::vector<py::ssize_t>& shape);
 
 // A NumPy scalar in place of an array of no dimensions, as NumPy's own

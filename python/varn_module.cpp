@@ -6,6 +6,7 @@
 #include "python/format_functions.h"
 #include "python/legacy_functions.h"
 #include "python/submodules.h"
+#include "python/workbench_functions.h"
 
 namespace py = pybind11;
 
@@ -63,9 +64,8 @@ PYBIND11_MODULE(varn, module) {
 
   py::module_ exact = varn::python::AddSubmodule(module, "exact", kExactDoc);
   py::module_ workbench = varn::python::AddSubmodule(module, "workbench", kWorkbenchDoc);
-  // The exact/ and workbench/ layers register here, one line each:
+  // The exact/ layer registers here, one line:
   //   varn::python::RegisterExactFunctions(exact);
-  //   varn::python::RegisterWorkbenchFunctions(workbench);
   static_cast<void>(exact);
-  static_cast<void>(workbench);
+  varn::python::RegisterWorkbenchFunctions(workbench);
 }

@@ -1,0 +1,369 @@
+#include "python/workbench_coil_functions.h"
+
+#include <string>
+#include <vector>
+
+#include "python/element_arguments.h"
+#include "python/released_work.h"
+#include "python/result_columns.h"
+#include "python/wire_temperature_arguments.h"
+#include "python/workbench_columns.h"
+#include "python/workbench_words.h"
+#include "workbench/coil_analysis.h"
+
+namespace varn::python {
+namespace {
+
+namespace wb = workbench;
+
+class LayoutResult : public ResultRecord {};
+class CoilResult : public ResultRecord {};
+
+py::object Or(py::handle value, py::object fallback) {
+  return value.is_none() ? fallback : py::reinterpret_borrow<py::object>(value);
+}
+
+// The bobbin, material and style of every element, shared by both functions.
+struct CoilArguments {
+  CoilArguments(ElementArguments& arguments, py::handle R1, py::handle R2, py::handle H,
+                py::handle material, py::handle style)
+      : r1_slot(arguments.AddNumber("R1", R1)),
+        r2_slot(arguments.AddNumber("R2", R2)),
+        h_slot(arguments.AddNumber("H", H)),
+        material_slot(arguments.AddWord("material", material)),
+        style_slot(arguments.AddWord("style", style)) {}
+
+  // After Broadcast.
+  void ReadChoices(const ElementArguments& arguments) {
+    materials = ChoicesOf(arguments, material_slot, kMaterialWords);
+    styles = ChoicesOf(arguments, style_slot, kStyleWords);
+  }
+  wb::Bobbin BobbinAt(const ElementArguments& a, std::size_t e) const {
+    return {a.Number(r1_slot, e), a.Number(r2_slot, e), a.Number(h_slot, e)};
+  }
+  wb::Material MaterialAt(const ElementArguments& a, std::size_t e) const {
+    return materials[a.WordIndex(material_slot, e)];
+  }
+  wb::WindingStyle StyleAt(const ElementArguments& a, std::size_t e) const {
+    return styles[a.WordIndex(style_slot, e)];
+  }
+
+  std::size_t r1_slot, r2_slot, h_slot, material_slot, style_slot;
+  std::vector<wb::Material> materials;
+  std::vector<wb::WindingStyle> styles;
+};
+
+constexpr const char* kLayoutDoc = R"(layout(R1, R2, H, D, *, Dc=None, style="orthocyclic", material="copper", LAMBDA=None, threads=None)
+
+Whole layers and turns of round wire of overall diameter D in the ring
+R1 ... R2 x H: the turns, the wire's length and mass, the fill factor,
+and, with LAMBDA, the legacy fractional turn count beside them.
+
+Parameters
+----------
+SI units; each a number or an array (style and material a str or an array
+of str), all broadcast together as NumPy does.
+
+R1, R2 : inner and outer radius of the winding space, m (0 <= R1 < R2)
+H : height of the winding space, m
+D : overall diameter of the wire over its insulation, m: it packs the winding
+Dc : bare (conductor) diameter, m (default D, a bare wire): it sets the
+    mass and the fill factor
+style : "orthocyclic" (the default: each turn in the groove of the two
+    below, layer pitch D sqrt(3)/2, every other layer shifted by D/2 and
+    holding floor(H/D - 1/2) turns) or "square" (layer on layer, pitch D,
+    floor(H/D) turns a layer). A height below 1.5 D is one column of turns,
+    laid out as square.
+material : "copper" (annealed, IEC 60028: 8890 kg/m^3) or "aluminium"
+    (IEC 60889: 2703 kg/m^3), for the mass
+LAMBDA : the legacy fill factor to compare the whole count with (0 < LAMBDA
+    < 1); None (the default) leaves the comparison out (NaN)
+threads : int or None, keyword only
+    Threads to compute on; None (the default) for every processor the
+    process may use. The results do not depend on it.
+
+Returns
+-------
+A LayoutResult of arrays of the broadcast shape (scalars when every
+argument is one):
+  layers, turns_odd_layer, turns_even_layer, turns    whole counts, int64
+  layer_pitch       m                   mean_turn_length  m
+  wire_length       m: sum over the layers of turns x 2 pi r at the layer's centre
+  conductor_mass    kg: density x pi Dc^2/4 x wire length
+  fill_factor       turns x pi Dc^2/4 / ((R2 - R1) H)
+  legacy_turns      4 LAMBDA (R2 - R1) H / (pi D^2), the legacy formula in double
+  legacy_difference turns - legacy_turns
+  differs_by_more_than_a_layer   the difference exceeds one layer's turns
+  status, reason, ok             "ok" or the workbench's name of the fault:
+      invalid-bobbin, invalid-wire, wire-thicker-than-ring,
+      wire-thicker-than-height, invalid-fill (LAMBDA outside (0, 1): the
+      layout is kept); a counted value is 0 and a real one NaN where the
+      element has none. A fault of one element never raises.
+
+Raises
+------
+TypeError  for an argument that is no number (or no str for style and
+           material), ValueError for shapes that do not broadcast, a style
+           or material word that is not one of those above, or threads < 1.
+
+Example
+-------
+>>> w = varn.workbench.layout(0.01, 0.02, 0.03, 0.44e-3, Dc=0.4e-3)
+>>> w.layers, w.turns_odd_layer, w.turns_even_layer, w.turns
+(26, 68, 67, 1755)
+)";
+
+LayoutResult Layout(py::object R1, py::object R2, py::object H, py::object D, py::object Dc,
+                    py::object style, py::object material, py::object LAMBDA, py::object threads) {
+  ElementArguments arguments("varn.workbench.layout");
+  CoilArguments coil(arguments, R1, R2, H, material, style);
+  const std::size_t overall = arguments.AddNumber("D", D);
+  const std::size_t bare = arguments.AddNumber("Dc", Or(Dc, D));
+  const bool compare = !LAMBDA.is_none();
+  const std::size_t lambda = compare ? arguments.AddNumber("LAMBDA", LAMBDA) : 0;
+  const unsigned thread_count = ThreadCount(threads, arguments.function());
+  arguments.Broadcast();
+  coil.ReadChoices(arguments);
+
+  ResultColumns columns(arguments.shape());
+  const LayoutColumns layout_columns(columns);
+  const LegacyComparisonColumns legacy_columns(columns);
+  const VerdictColumns verdict_columns(columns);
+  RunReleased(arguments.size(), thread_count, [&](std::size_t e) {
+    const wb::Bobbin bobbin = coil.BobbinAt(arguments, e);
+    const wb::Wire wire{arguments.Number(bare, e), arguments.Number(overall, e)};
+    const wb::Layout layout = wb::LayOut(bobbin, wire, coil.StyleAt(arguments, e), coil.MaterialAt(arguments, e));
+    wb::Verdict verdict = layout.verdict;
+    if (layout.verdict.ok()) {
+      layout_columns.Fill(e, layout);
+      if (compare) {
+        const wb::LegacyComparison comparison =
+            wb::CompareWithLegacy(bobbin, wire.overall, layout, arguments.Number(lambda, e));
+        verdict = comparison.verdict;
+        if (comparison.verdict.ok()) legacy_columns.Fill(e, comparison);
+      }
+    }
+    verdict_columns.Fill(e, verdict);
+  });
+  LayoutResult record;
+  columns.Into(record);
+  return record;
+}
+
+constexpr const char* kAnalyseDoc = R"(analyse(R1, R2, H, *, size=None, Dc=None, D=None, build=None, material="copper", style="orthocyclic", Ed=1, Freq=0, L_per_N2=0, T=None, Rth=None, Ta=None, duty=None, insulation_class=None, LAMBDA=0.6, threads=None)
+
+Everything the workbench says about a given coil: the wire by size or
+diameter, its whole layout beside the legacy turn count, the operating
+point at its temperature (given, or found from its own heating), the
+centre field, and the largest duty its insulation class allows.
+
+Parameters
+----------
+SI units; each a number or an array (the words a str or an array of str),
+all broadcast together as NumPy does; keyword only after H.
+
+R1, R2, H : the winding space, m (0 <= R1 < R2, H > 0)
+size : the wire by name, "AWG 24" or "0.355 mm" (see wire_size); an
+    element "" takes Dc
+Dc : bare (conductor) diameter, m; default D when no size is given
+D : overall diameter over the insulation, m; or
+build : the insulation's radial thickness on each side, m: D = Dc + 2 build
+    (default 0, a bare wire). Give D or build, not both.
+material : "copper" (annealed, IEC 60028: 1/58 ohm mm^2/m, 0.00393 /K,
+    8890 kg/m^3 at 20 C) or "aluminium" (IEC 60889: 0.028264 ohm mm^2/m,
+    0.00403 /K, 2703 kg/m^3)
+style : "orthocyclic" (default) or "square" (see layout)
+Ed : RMS (or direct) supply voltage, V (default 1)
+Freq : supply frequency, Hz (default 0, a direct voltage)
+L_per_N2 : L / N^2 of the bobbin, H (default 0): the whole turns' L is
+    L_per_N2 x turns^2. From the legacy figures, r.L / r.N**2 of
+    varn.legacy; needed for the reactance and the time constant.
+T : the wire's temperature, C (default 20), when there is no thermal model
+Rth : thermal resistance winding to ambient, K/W: the steady (mean)
+    temperature is then found, T = Ta + duty Rth P(T), to 0.01 K
+Ta : ambient temperature, C (default 20); needs Rth
+duty : on-time fraction in (0, 1] (default 1, continuous); needs Rth. The
+    mean rise is duty x Rth x the on-state power, for periods short against
+    the winding's thermal time constant.
+insulation_class : "A" (105 C), "B" (130 C), "F" (155 C, the default) or
+    "H" (180 C), IEC 60085; needs Rth
+LAMBDA : the legacy fill factor the whole count is compared with (0.6)
+threads : int or None: threads to compute on, None for every processor.
+    The results do not depend on it.
+
+Returns
+-------
+A CoilResult of arrays of the broadcast shape (scalars when every argument
+is one):
+  size              the standard size's name, "" for a diameter (str)
+  Dc, D             bare and overall diameter, m
+  layers, turns_odd_layer, turns_even_layer, turns, layer_pitch (m),
+  mean_turn_length (m), wire_length (m), conductor_mass (kg), fill_factor,
+  legacy_turns, legacy_difference, differs_by_more_than_a_layer
+                    as layout() gives them
+  inductance        L_per_N2 x turns^2, H
+  temperature       the given T, or the steady mean temperature, C
+  resistance        at the temperature, ohm      reactance   2 pi f L, ohm
+  impedance         ohm       current     RMS, A     power   on-state, W
+  mean_power        duty x power, W
+  ampere_turns      A         current_density   A/m^2      time_constant  L/R, s
+  centre_field      B0 of the ampere-turns spread over the cross-section, T
+  max_duty          with Rth: the largest duty whose mean temperature stays
+                    at the class limit or below, in [0, 1]; else NaN
+  status, reason, ok
+      "ok" or the workbench's name of the first fault: unknown-size,
+      invalid-wire, invalid-bobbin, wire-thicker-than-ring,
+      wire-thicker-than-height, invalid-fill, invalid-inductance,
+      below-absolute-zero, resistance-model-invalid, invalid-supply,
+      negative-thermal-resistance, duty-out-of-range, thermal-runaway,
+      not-converged. What was found before the fault is kept; the rest is
+      NaN (0 for the counts). A fault of one element never raises.
+
+Raises
+------
+TypeError  for an argument of the wrong type, or no wire at all (none of
+           size, Dc, D); ValueError for shapes that do not broadcast, an
+           unknown word, D with build, T with Rth, Ta, duty or
+           insulation_class without Rth, or threads < 1.
+
+Example
+-------
+>>> c = varn.workbench.analyse(0.01, 0.02, 0.03, size="0.4 mm", build=0.02e-3, Ed=12, T=80)
+>>> c.turns, round(c.resistance, 3), round(c.centre_field * 1e3, 2)
+(1755, 28.011, 22.37)
+)";
+
+CoilResult Analyse(py::object R1, py::object R2, py::object H, py::object size, py::object Dc,
+                   py::object D, py::object build, py::object material, py::object style,
+                   py::object Ed, py::object Freq, py::object L_per_N2, py::object T, py::object Rth,
+                   py::object Ta, py::object duty, py::object insulation_class, py::object LAMBDA,
+                   py::object threads) {
+  ElementArguments arguments("varn.workbench.analyse");
+  const std::string prefix = arguments.function() + ": ";
+  if (size.is_none() && Dc.is_none() && D.is_none())
+    throw py::type_error(prefix + "the wire is needed: give size, Dc or D");
+  if (!D.is_none() && !build.is_none())
+    throw py::value_error(prefix + "build and D both give the overall diameter: give one of them");
+  if (Rth.is_none() && !insulation_class.is_none())
+    throw py::value_error(prefix + "insulation_class belongs to the thermal model: it needs Rth");
+
+  CoilArguments coil(arguments, R1, R2, H, material, style);
+  const bool named = !size.is_none();
+  const std::size_t size_slot = named ? arguments.AddWord("size", size) : 0;
+  const py::float_ no_number(std::nan(""));
+  const std::size_t bare = arguments.AddNumber("Dc", Or(Dc, D.is_none() ? py::object(no_number) : D));
+  const bool overall_given = !D.is_none();
+  const std::size_t insulation = overall_given ? arguments.AddNumber("D", D)
+                                               : arguments.AddNumber("build", Or(build, py::float_(0.0)));
+  const std::size_t voltage = arguments.AddNumber("Ed", Ed);
+  const std::size_t frequency = arguments.AddNumber("Freq", Freq);
+  const std::size_t per_turn_squared = arguments.AddNumber("L_per_N2", L_per_N2);
+  const TemperatureArguments temperature = AddTemperature(arguments, T, Rth, Ta, duty);
+  const std::size_t class_slot =
+      arguments.AddWord("insulation_class", Or(insulation_class, py::str("F")));
+  const std::size_t lambda = arguments.AddNumber("LAMBDA", LAMBDA);
+  const unsigned thread_count = ThreadCount(threads, arguments.function());
+  arguments.Broadcast();
+  coil.ReadChoices(arguments);
+  const std::vector<wb::InsulationClass> classes = ChoicesOf(arguments, class_slot, kClassWords);
+
+  ResultColumns columns(arguments.shape());
+  std::vector<std::string>& size_names = columns.Text("size");
+  double* bare_out = columns.Real("Dc");
+  double* overall_out = columns.Real("D");
+  const LayoutColumns layout_columns(columns);
+  const LegacyComparisonColumns legacy_columns(columns);
+  double* inductance = columns.Real("inductance");
+  double* temperature_out = columns.Real("temperature");
+  const OperatingPointColumns point_columns(columns);
+  double* mean_power = columns.Real("mean_power");
+  double* centre_field = columns.Real("centre_field");
+  double* max_duty = columns.Real("max_duty");
+  const VerdictColumns verdict_columns(columns);
+
+  RunReleased(arguments.size(), thread_count, [&](std::size_t e) {
+    wb::CoilInput input;
+    input.bobbin = coil.BobbinAt(arguments, e);
+    if (named) input.size = arguments.Words(size_slot)[arguments.WordIndex(size_slot, e)];
+    input.bare = arguments.Number(bare, e);
+    input.insulation = {overall_given ? wb::Insulation::Kind::kOverall : wb::Insulation::Kind::kBuild,
+                        arguments.Number(insulation, e)};
+    input.material = coil.MaterialAt(arguments, e);
+    input.style = coil.StyleAt(arguments, e);
+    input.supply = {arguments.Number(voltage, e), arguments.Number(frequency, e)};
+    input.inductance_per_turn_squared = arguments.Number(per_turn_squared, e);
+    input.temperature = TemperatureAt(arguments, temperature, e);
+    input.legacy_lambda = arguments.Number(lambda, e);
+    input.insulation_class = classes[arguments.WordIndex(class_slot, e)];
+    const wb::CoilAnalysis a = wb::AnalyseCoil(input);
+
+    // AnalyseCoil stops at its first fault: each stage is known only when
+    // the ones before it are.
+    size_names[e] = a.size_name;
+    const bool wire = wb::CheckWire(a.wire).ok();
+    const bool laid_out = wire && a.layout.verdict.ok() && a.layout.turns > 0;
+    const bool compared = laid_out && a.legacy.verdict.ok() && a.legacy.lambda > 0;
+    const bool operated = compared && a.verdict.ok();
+    if (wire) {
+      bare_out[e] = a.wire.bare;
+      overall_out[e] = a.wire.overall;
+    }
+    if (laid_out) layout_columns.Fill(e, a.layout);
+    if (compared) legacy_columns.Fill(e, a.legacy);
+    if (operated) {
+      inductance[e] = a.inductance;
+      temperature_out[e] = a.temperature;
+      point_columns.Fill(e, a.point);
+      mean_power[e] = a.mean_power;
+      centre_field[e] = a.centre_field;
+      if (temperature.thermal) max_duty[e] = a.duty_limit.max_duty;
+    }
+    verdict_columns.Fill(e, a.verdict);
+  });
+  CoilResult record;
+  columns.Into(record);
+  return record;
+}
+
+std::vector<RecordField> CoilFields() {
+  return Joined({{{"size", "the standard size's name, '' for a diameter (str)"},
+                  {"Dc", "bare (conductor) diameter, m (float64)"},
+                  {"D", "overall diameter over the insulation, m (float64)"}},
+                 LayoutColumns::Fields(),
+                 LegacyComparisonColumns::Fields(),
+                 {{"inductance", "L_per_N2 x turns^2, H (float64)"},
+                  {"temperature", "the given T, or the steady mean winding temperature, C (float64)"}},
+                 OperatingPointColumns::Fields(),
+                 {{"mean_power", "duty x the on-state power, W (float64)"},
+                  {"centre_field", "flux density at the centre, T (float64)"},
+                  {"max_duty", "with Rth: the largest duty the insulation class allows, [0, 1] (float64)"}},
+                 VerdictColumns::Fields()});
+}
+
+}  // namespace
+
+void RegisterWorkbenchCoilFunctions(py::module_& module) {
+  BindRecord<LayoutResult>(module, "LayoutResult",
+                           "The whole-turn layout of a wire in its bobbin, per element. See\n"
+                           "help(varn.workbench.layout).",
+                           Joined({LayoutColumns::Fields(), LegacyComparisonColumns::Fields(),
+                                   VerdictColumns::Fields()}));
+  BindRecord<CoilResult>(module, "CoilResult",
+                         "Everything about a given coil, per element: wire, layout, operating\n"
+                         "point, heat. See help(varn.workbench.analyse).",
+                         CoilFields());
+  module.def("layout", &Layout, kLayoutDoc, py::arg("R1"), py::arg("R2"), py::arg("H"), py::arg("D"),
+             py::kw_only(), py::arg("Dc") = py::none(), py::arg("style") = "orthocyclic",
+             py::arg("material") = "copper", py::arg("LAMBDA") = py::none(),
+             py::arg("threads") = py::none());
+  module.def("analyse", &Analyse, kAnalyseDoc, py::arg("R1"), py::arg("R2"), py::arg("H"),
+             py::kw_only(), py::arg("size") = py::none(), py::arg("Dc") = py::none(),
+             py::arg("D") = py::none(), py::arg("build") = py::none(),
+             py::arg("material") = "copper", py::arg("style") = "orthocyclic", py::arg("Ed") = 1,
+             py::arg("Freq") = 0, py::arg("L_per_N2") = 0, py::arg("T") = py::none(),
+             py::arg("Rth") = py::none(), py::arg("Ta") = py::none(), py::arg("duty") = py::none(),
+             py::arg("insulation_class") = py::none(), py::arg("LAMBDA") = 0.6,
+             py::arg("threads") = py::none());
+}
+
+}  // namespace varn::python

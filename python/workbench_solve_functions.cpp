@@ -1,0 +1,323 @@
+#include "python/workbench_solve_functions.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "python/element_arguments.h"
+#include "python/released_work.h"
+#include "python/result_columns.h"
+#include "python/wire_temperature_arguments.h"
+#include "python/workbench_columns.h"
+#include "python/workbench_words.h"
+#include "workbench/solver.h"
+
+namespace varn::python {
+namespace {
+
+namespace wb = workbench;
+
+class SolveResult : public ResultRecord {};
+class WireEvaluation : public ResultRecord {};
+
+// The targets by their keyword, the library's names with underscores.
+constexpr std::array<std::pair<const char*, wb::Target>, 5> kTargets = {{
+    {"centre_field", wb::Target::kCentreField},
+    {"ampere_turns", wb::Target::kAmpereTurns},
+    {"current", wb::Target::kCurrent},
+    {"power", wb::Target::kPower},
+    {"inductance", wb::Target::kInductance},
+}};
+
+// One wire of a design (the continuous one or a standard size) in columns.
+struct EvaluationColumns {
+  explicit EvaluationColumns(ResultColumns& columns)
+      : name(&columns.Text("name")),
+        bare(columns.Real("Dc")),
+        overall(columns.Real("D")),
+        turns(columns.Real("turns")),
+        layers(columns.Whole("layers")),
+        turns_odd_layer(columns.Whole("turns_odd_layer")),
+        turns_even_layer(columns.Whole("turns_even_layer")),
+        wire_length(columns.Real("wire_length")),
+        inductance(columns.Real("inductance")),
+        temperature(columns.Real("temperature")),
+        point(columns),
+        centre_field(columns.Real("centre_field")),
+        achieved(columns.Real("achieved")),
+        verdict(columns) {}
+
+  void Fill(std::size_t e, const wb::Evaluation& evaluation, bool standard) const {
+    (*name)[e] = evaluation.name;
+    if (evaluation.wire.bare > 0) {
+      bare[e] = evaluation.wire.bare;
+      overall[e] = evaluation.wire.overall;
+    }
+    verdict.Fill(e, evaluation.verdict);
+    if (!evaluation.verdict.ok()) return;
+    turns[e] = evaluation.turns;
+    if (standard) {
+      layers[e] = evaluation.layout.layers;
+      turns_odd_layer[e] = evaluation.layout.turns_odd_layer;
+      turns_even_layer[e] = evaluation.layout.turns_even_layer;
+      wire_length[e] = evaluation.layout.wire_length;
+    }
+    inductance[e] = evaluation.inductance;
+    temperature[e] = evaluation.temperature;
+    point.Fill(e, evaluation.point);
+    centre_field[e] = evaluation.centre_field;
+    achieved[e] = evaluation.achieved;
+  }
+
+  static std::vector<RecordField> Fields() {
+    return Joined(
+        {{{"name", "the standard size, 'AWG 26' or '0.4 mm'; '' for the continuous solution (str)"},
+          {"Dc", "bare (conductor) diameter, m (float64)"},
+          {"D", "overall diameter, Dc + 2 build, m (float64)"},
+          {"turns", "continuous: k (R2 - R1) H / D^2 (k 1 square, 2/sqrt 3 orthocyclic); a size: "
+                    "its whole count (float64)"},
+          {"layers", "whole layers of a standard size (int64; 0 for the continuous solution)"},
+          {"turns_odd_layer", "turns of the odd layers of a standard size (int64)"},
+          {"turns_even_layer", "turns of the even layers of a standard size (int64)"},
+          {"wire_length", "wire length of a standard size, m (float64; NaN for the continuous one)"},
+          {"inductance", "L_per_N2 x turns^2, H (float64)"},
+          {"temperature", "the wire's temperature, given or steady, C (float64)"}},
+         OperatingPointColumns::Fields(),
+         {{"centre_field", "flux density at the centre, T (float64)"},
+          {"achieved", "the target's quantity for this wire, in the target's unit (float64)"}},
+         VerdictColumns::Fields()});
+  }
+
+  std::vector<std::string>* name;
+  double *bare, *overall, *turns;
+  std::int64_t *layers, *turns_odd_layer, *turns_even_layer;
+  double *wire_length, *inductance, *temperature;
+  OperatingPointColumns point;
+  double *centre_field, *achieved;
+  VerdictColumns verdict;
+};
+
+constexpr const char* kSolveDoc = R"(solve(R1, R2, H, *, centre_field=None, ampere_turns=None, current=None, power=None, inductance=None, Ed=1, Freq=0, material="copper", style="orthocyclic", build=0, L_per_N2=0, T=None, Rth=None, Ta=None, duty=None, series="R40", threads=None)
+
+The design from one target: the bare wire diameter that meets it in the
+given bobbin at the given supply, and the standard sizes either side.
+
+Parameters
+----------
+SI units; each a number or an array (the words a str or an array of str),
+all broadcast together as NumPy does; keyword only after H.
+
+R1, R2, H : the winding space, m (0 <= R1 < R2, H > 0)
+centre_field : the target flux density at the centre, T; or
+ampere_turns : the target N I, A; or
+current : the target RMS current, A; or
+power : the target power, W; or
+inductance : the target inductance, H (needs L_per_N2 > 0).
+    Exactly one of the five.
+Ed : RMS (or direct) supply voltage, V (default 1; must be > 0)
+Freq : supply frequency, Hz (default 0, a direct voltage)
+material : "copper" (default) or "aluminium"
+style : "orthocyclic" (default) or "square"
+build : the insulation's radial thickness on each side, m: D = Dc + 2 build
+L_per_N2 : L / N^2 of the bobbin, H (default 0): L = L_per_N2 x turns^2;
+    for an AC supply or an inductance target, e.g. r.L / r.N**2 of
+    varn.legacy for the same bobbin
+T : the wire's temperature, C (default 20); or the thermal model:
+Rth : thermal resistance winding to ambient, K/W, with
+Ta : ambient temperature, C (default 20), and
+duty : on-time fraction in (0, 1] (default 1)
+series : "R40" (default), "R20" (metric nominal diameters) or "AWG", for
+    the standard sizes either side
+threads : int or None: threads to compute on, None for every processor.
+    The results do not depend on it.
+
+The continuous solution meets the target within 1e-6 relative, with the
+continuous turn count k (R2 - R1) H / D^2 (k = 1 square, 2/sqrt 3
+orthocyclic) of mean length pi (R1 + R2), and with a thermal model the fixed
+point to 1e-9 K. The search runs over Dc from 1 um to the thickest whose D
+fits, min(R2 - R1, H) - 2 build.
+
+Returns
+-------
+A SolveResult of arrays of the broadcast shape (scalars when every argument
+is one):
+  solution, thinner, thicker
+      WireEvaluation records: the continuous diameter, the thickest standard
+      size at or below it and the thinnest above it, each with name, Dc, D,
+      turns, layers, turns_odd_layer, turns_even_layer, wire_length,
+      inductance, temperature, resistance, reactance, impedance, current,
+      power, ampere_turns, current_density, time_constant, centre_field,
+      achieved (the target's quantity), status, reason, ok
+      (help(varn.workbench.WireEvaluation) gives their units). A side with no
+      size in the series is "unknown-size"; a size whose wire does not fit
+      has its fault. When the design fails, all three carry its status.
+  relative_error    |achieved - target| / target of the solution (<= 1e-6)
+  diameters_found   diameters that meet the target (more than 1 when it is
+                    not monotone in Dc: the thickest is given), int64
+  thinnest_bare, thickest_bare    the range of Dc searched, m
+  lowest, highest   the target's quantity over that range, its unit
+  increasing, decreasing          the quantity's course in Dc over it (bool)
+  status, reason, ok
+      "ok" or the workbench's name of the fault: invalid-bobbin,
+      invalid-supply, invalid-wire (a negative build), invalid-inductance,
+      below-absolute-zero, resistance-model-invalid,
+      negative-thermal-resistance, duty-out-of-range, invalid-target,
+      wire-thicker-than-ring or wire-thicker-than-height (the build alone
+      leaves no room), target-unreachable (the reason gives the reachable
+      range and why), thermal-runaway. A fault of one element never raises.
+
+Raises
+------
+TypeError  for no target or more than one, or an argument of the wrong
+           type; ValueError for shapes that do not broadcast, an unknown
+           word, T with Rth, Ta or duty without Rth, or threads < 1.
+
+Example
+-------
+>>> d = varn.workbench.solve(0.01, 0.02, 0.03, centre_field=0.02, Ed=12, T=80, build=0.02e-3)
+>>> d.status, round(d.solution.Dc * 1e3, 6), d.thinner.name, d.thicker.name
+('ok', 0.378478, '0.375 mm', '0.4 mm')
+)";
+
+py::object Solve(py::object R1, py::object R2, py::object H, py::object centre_field,
+                 py::object ampere_turns, py::object current, py::object power,
+                 py::object inductance, py::object Ed, py::object Freq, py::object material,
+                 py::object style, py::object build, py::object L_per_N2, py::object T,
+                 py::object Rth, py::object Ta, py::object duty, py::object series,
+                 py::object threads) {
+  ElementArguments arguments("varn.workbench.solve");
+  const std::array<py::object, kTargets.size()> given = {centre_field, ampere_turns, current, power,
+                                                          inductance};
+  std::size_t chosen = kTargets.size();
+  for (std::size_t t = 0; t < kTargets.size(); ++t) {
+    if (given[t].is_none()) continue;
+    if (chosen != kTargets.size())
+      throw py::type_error(arguments.function() + ": one target only: " + kTargets[chosen].first +
+                           " and " + kTargets[t].first + " are both given");
+    chosen = t;
+  }
+  if (chosen == kTargets.size())
+    throw py::type_error(arguments.function() + ": a target is needed: centre_field, "
+                         "ampere_turns, current, power or inductance");
+  const wb::Target target = kTargets[chosen].second;
+
+  const std::size_t r1 = arguments.AddNumber("R1", R1);
+  const std::size_t r2 = arguments.AddNumber("R2", R2);
+  const std::size_t h = arguments.AddNumber("H", H);
+  const std::size_t value = arguments.AddNumber(kTargets[chosen].first, given[chosen]);
+  const std::size_t voltage = arguments.AddNumber("Ed", Ed);
+  const std::size_t frequency = arguments.AddNumber("Freq", Freq);
+  const std::size_t material_slot = arguments.AddWord("material", material);
+  const std::size_t style_slot = arguments.AddWord("style", style);
+  const std::size_t build_slot = arguments.AddNumber("build", build);
+  const std::size_t per_turn_squared = arguments.AddNumber("L_per_N2", L_per_N2);
+  const TemperatureArguments temperature = AddTemperature(arguments, T, Rth, Ta, duty);
+  const std::size_t series_slot = arguments.AddWord("series", series);
+  const unsigned thread_count = ThreadCount(threads, arguments.function());
+  arguments.Broadcast();
+  const std::vector<wb::Material> materials = ChoicesOf(arguments, material_slot, kMaterialWords);
+  const std::vector<wb::WindingStyle> styles = ChoicesOf(arguments, style_slot, kStyleWords);
+  const std::vector<wb::SizeSeries> serieses = ChoicesOf(arguments, series_slot, kSeriesWords);
+
+  ResultColumns top(arguments.shape()), solution(arguments.shape()), thinner(arguments.shape()),
+      thicker(arguments.shape());
+  const EvaluationColumns solution_columns(solution), thinner_columns(thinner), thicker_columns(thicker);
+  double* relative_error = top.Real("relative_error");
+  std::int64_t* diameters_found = top.Whole("diameters_found");
+  double* thinnest_bare = top.Real("thinnest_bare");
+  double* thickest_bare = top.Real("thickest_bare");
+  double* lowest = top.Real("lowest");
+  double* highest = top.Real("highest");
+  bool* increasing = top.Flag("increasing");
+  bool* decreasing = top.Flag("decreasing");
+  const VerdictColumns verdict_columns(top);
+
+  RunReleased(arguments.size(), thread_count, [&](std::size_t e) {
+    wb::DesignRequest request;
+    request.bobbin = {arguments.Number(r1, e), arguments.Number(r2, e), arguments.Number(h, e)};
+    request.supply = {arguments.Number(voltage, e), arguments.Number(frequency, e)};
+    request.material = materials[arguments.WordIndex(material_slot, e)];
+    request.style = styles[arguments.WordIndex(style_slot, e)];
+    request.temperature = TemperatureAt(arguments, temperature, e);
+    request.build = arguments.Number(build_slot, e);
+    request.inductance_per_turn_squared = arguments.Number(per_turn_squared, e);
+    request.target = target;
+    request.value = arguments.Number(value, e);
+    request.series = serieses[arguments.WordIndex(series_slot, e)];
+    wb::Design design = wb::SolveDesign(request);
+
+    verdict_columns.Fill(e, design.verdict);
+    if (design.range.thickest_bare > 0) {
+      thinnest_bare[e] = design.range.thinnest_bare;
+      thickest_bare[e] = design.range.thickest_bare;
+      lowest[e] = design.range.lowest;
+      highest[e] = design.range.highest;
+      increasing[e] = design.range.increasing;
+      decreasing[e] = design.range.decreasing;
+    }
+    if (!design.verdict.ok()) {
+      // Nothing was chosen: the three wires say why.
+      wb::Evaluation none;
+      none.verdict = design.verdict;
+      solution_columns.Fill(e, none, false);
+      thinner_columns.Fill(e, none, true);
+      thicker_columns.Fill(e, none, true);
+      return;
+    }
+    relative_error[e] = design.relative_error;
+    diameters_found[e] = design.diameters_found;
+    solution_columns.Fill(e, design.solution, false);
+    thinner_columns.Fill(e, design.thinner, true);
+    thicker_columns.Fill(e, design.thicker, true);
+  });
+
+  SolveResult record;
+  for (const auto& [name, columns] : {std::pair<const char*, ResultColumns*>{"solution", &solution},
+                                      {"thinner", &thinner},
+                                      {"thicker", &thicker}}) {
+    WireEvaluation evaluation;
+    columns->Into(evaluation);
+    record.Set(name, py::cast(evaluation));
+  }
+  top.Into(record);
+  return py::cast(record);
+}
+
+std::vector<RecordField> SolveFields() {
+  return Joined({{{"solution", "the continuous diameter that meets the target (WireEvaluation)"},
+                  {"thinner", "the thickest standard size at or below it (WireEvaluation)"},
+                  {"thicker", "the thinnest standard size above it (WireEvaluation)"},
+                  {"relative_error", "|achieved - target| / target of the solution (float64)"},
+                  {"diameters_found", "diameters that meet the target; the thickest is given (int64)"},
+                  {"thinnest_bare", "thinnest Dc searched, m (float64)"},
+                  {"thickest_bare", "thickest Dc searched: its D fits the bobbin, m (float64)"},
+                  {"lowest", "lowest value of the target's quantity over the search, its unit (float64)"},
+                  {"highest", "highest value of the target's quantity over the search (float64)"},
+                  {"increasing", "the quantity rises with Dc over the whole search (bool)"},
+                  {"decreasing", "the quantity falls with Dc over the whole search (bool)"}},
+                 VerdictColumns::Fields()});
+}
+
+}  // namespace
+
+void RegisterWorkbenchSolveFunctions(py::module_& module) {
+  BindRecord<WireEvaluation>(module, "WireEvaluation",
+                             "One wire of a solved design, per element: the continuous solution or a\n"
+                             "standard size beside it. See help(varn.workbench.solve).",
+                             EvaluationColumns::Fields());
+  BindRecord<SolveResult>(module, "SolveResult",
+                          "The design from a target, per element: the continuous solution, the\n"
+                          "standard sizes either side, the reachable range and the status. See\n"
+                          "help(varn.workbench.solve).",
+                          SolveFields());
+  module.def("solve", &Solve, kSolveDoc, py::arg("R1"), py::arg("R2"), py::arg("H"), py::kw_only(),
+             py::arg("centre_field") = py::none(), py::arg("ampere_turns") = py::none(),
+             py::arg("current") = py::none(), py::arg("power") = py::none(),
+             py::arg("inductance") = py::none(), py::arg("Ed") = 1, py::arg("Freq") = 0,
+             py::arg("material") = "copper", py::arg("style") = "orthocyclic", py::arg("build") = 0,
+             py::arg("L_per_N2") = 0, py::arg("T") = py::none(), py::arg("Rth") = py::none(),
+             py::arg("Ta") = py::none(), py::arg("duty") = py::none(), py::arg("series") = "R40",
+             py::arg("threads") = py::none());
+}
+
+}  // namespace varn::python

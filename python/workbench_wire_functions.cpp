@@ -1,0 +1,204 @@
+#include "python/workbench_wire_functions.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "python/element_arguments.h"
+#include "python/result_columns.h"
+#include "python/workbench_columns.h"
+#include "python/workbench_words.h"
+#include "workbench/wire_size.h"
+
+namespace varn::python {
+namespace {
+
+namespace wb = workbench;
+
+class WireSizeResult : public ResultRecord {};
+
+std::vector<RecordField> WireSizeFields() {
+  return Joined({{
+                     {"name", "the size's name as the tables write it, 'AWG 24' or '0.355 mm'; '' if none (str)"},
+                     {"bare", "bare (conductor) diameter Dc, m (float64; NaN if no size)"},
+                 },
+                 VerdictColumns::Fields()});
+}
+
+// The columns of a table of sizes, filled from one lookup per element.
+struct SizeColumns {
+  explicit SizeColumns(ResultColumns& columns)
+      : name(&columns.Text("name")), bare(columns.Real("bare")), verdict(columns) {}
+  void Fill(std::size_t e, const wb::SizeLookup& lookup) const {
+    verdict.Fill(e, lookup.verdict);
+    if (!lookup.verdict.ok()) return;
+    (*name)[e] = lookup.size.name;
+    bare[e] = lookup.size.bare;
+  }
+  std::vector<std::string>* name;
+  double* bare;
+  VerdictColumns verdict;
+};
+
+std::string SixDigits(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+WireSizeResult Finish(const ResultColumns& columns) {
+  WireSizeResult record;
+  columns.Into(record);
+  return record;
+}
+
+constexpr const char* kWireSizeDoc = R"(wire_size(name)
+
+A standard wire size by its name: its bare (conductor) diameter.
+
+Parameters
+----------
+name : str or array_like of str
+    "AWG n" (or "AWGn", "awg n"), n from 0000 to 40: "AWG 24", "AWG 0000"
+    (also "AWG 4/0"); or a metric nominal diameter of the R40 series in
+    millimetres, 0.02 mm to 5 mm: "0.355 mm", "0.355mm", "5 mm".
+    Surrounding spaces are ignored.
+
+Returns
+-------
+A WireSizeResult of arrays of the shape of `name` (scalars for a str):
+  name    the size as the tables write it, "AWG 24", "0.355 mm" (str)
+  bare    bare diameter Dc, m (float64)
+  status  "ok", or "unknown-size" for a name in no table (then bare is
+          NaN and name ""); the fault of one name never raises
+  reason  why a name is no size, "" when ok (str)
+  ok      status == "ok" (bool)
+
+AWG is the American Wire Gauge by its definition (ASTM B258), d(n) =
+0.127 mm x 92^((36 - n)/39); the metric sizes are the ISO 3 preferred
+numbers R40 scaled to the IEC 60317 range (see standard_sizes).
+
+Raises
+------
+TypeError  for a name that is not a str (or an array holding one).
+
+Example
+-------
+>>> varn.workbench.wire_size(["AWG 24", "0.355 mm", "AWG 41"]).bare
+array([0.00051056, 0.000355  ,        nan])
+)";
+
+WireSizeResult WireSize(py::object name) {
+  ElementArguments arguments("varn.workbench.wire_size");
+  const std::size_t names = arguments.AddWord("name", name);
+  arguments.Broadcast();
+  std::vector<wb::SizeLookup> lookups;
+  for (const std::string& word : arguments.Words(names)) lookups.push_back(wb::FindSize(word));
+  ResultColumns columns(arguments.shape());
+  const SizeColumns sizes(columns);
+  for (std::size_t e = 0; e < arguments.size(); ++e) sizes.Fill(e, lookups[arguments.WordIndex(names, e)]);
+  return Finish(columns);
+}
+
+constexpr const char* kAwgDoc = R"(awg(n)
+
+The American Wire Gauge's bare diameter of gauge n, by its definition
+(ASTM B258): gauge 36 is 0.005 in = 0.127 mm, gauge 0000 is 0.46 in, and
+the 39 steps between them are one geometric ratio:
+d(n) = 0.127 mm x 92^((36 - n)/39).
+
+Parameters
+----------
+n : int or array_like
+    The gauge, a whole number from -3 to 40; the gauges 0000, 000, 00 and 0
+    are n = -3, -2, -1 and 0.
+
+Returns
+-------
+A WireSizeResult of arrays of the shape of n: name ("AWG 24", "AWG 0000"),
+bare (Dc, m, float64), status ("ok", or "unknown-size" for an n that is not
+a whole number from -3 to 40: then bare is NaN), reason, ok.
+
+Example
+-------
+>>> varn.workbench.awg([36, -3]).bare
+array([0.000127, 0.011684])
+)";
+
+WireSizeResult Awg(py::object n) {
+  ElementArguments arguments("varn.workbench.awg");
+  const std::size_t gauges = arguments.AddNumber("n", n);
+  arguments.Broadcast();
+  ResultColumns columns(arguments.shape());
+  const SizeColumns sizes(columns);
+  for (std::size_t e = 0; e < arguments.size(); ++e) {
+    const double gauge = arguments.Number(gauges, e);
+    wb::SizeLookup lookup;
+    if (gauge == std::floor(gauge) && gauge >= wb::kAwgThickest && gauge <= wb::kAwgThinnest) {
+      const int whole = static_cast<int>(gauge);
+      lookup.size = {wb::AwgName(whole), wb::AwgDiameter(whole)};
+    } else {
+      lookup.verdict = wb::Fail(wb::Status::kUnknownSize,
+                                "gauge " + SixDigits(gauge) + " is not a whole number from -3 (AWG 0000) to 40");
+    }
+    sizes.Fill(e, lookup);
+  }
+  return Finish(columns);
+}
+
+constexpr const char* kStandardSizesDoc = R"(standard_sizes(series="R40")
+
+The sizes of a series of standard wires, thinnest first.
+
+Parameters
+----------
+series : str
+    "R40" or "R20": the metric nominal conductor diameters, the preferred
+    numbers of ISO 3 (R40: 1.00 1.06 1.12 1.18 1.25 ... 9.50; R20 every
+    other one) scaled by powers of ten from 0.02 mm to 5 mm, the range of
+    the round winding wires of IEC 60317; the table keeps the ISO 3 values
+    at every size (0.0224 mm, 0.0315 mm, ...). "AWG": AWG 40 to AWG 0000.
+
+Returns
+-------
+A WireSizeResult of 1-D arrays: name ("0.355 mm", "AWG 24"), bare (Dc, m,
+float64), status (all "ok"), reason, ok.
+
+Raises
+------
+ValueError for another series.
+
+Example
+-------
+>>> s = varn.workbench.standard_sizes("R20")
+>>> s.name[:3], len(s.name)
+(array(['0.02 mm', '0.0224 mm', '0.025 mm'], dtype='<U9'), 49)
+)";
+
+WireSizeResult StandardSizes(py::object series) {
+  ElementArguments arguments("varn.workbench.standard_sizes");
+  if (!py::isinstance<py::str>(series))
+    throw py::type_error("varn.workbench.standard_sizes: series must be a str, \"R40\", \"R20\" or \"AWG\"");
+  const std::size_t slot = arguments.AddWord("series", series);
+  const wb::SizeSeries chosen = ChoicesOf(arguments, slot, kSeriesWords).front();
+  const std::vector<wb::StandardSize>& table = wb::StandardSizes(chosen);
+  ResultColumns columns({static_cast<py::ssize_t>(table.size())});
+  const SizeColumns sizes(columns);
+  for (std::size_t e = 0; e < table.size(); ++e) sizes.Fill(e, {{}, table[e]});
+  return Finish(columns);
+}
+
+}  // namespace
+
+void RegisterWorkbenchWireFunctions(py::module_& module) {
+  BindRecord<WireSizeResult>(module, "WireSizeResult",
+                             "Standard wire sizes: their names and bare diameters, with a status\n"
+                             "per element. See help(varn.workbench.wire_size).",
+                             WireSizeFields());
+  module.def("wire_size", &WireSize, kWireSizeDoc, py::arg("name"));
+  module.def("awg", &Awg, kAwgDoc, py::arg("n"));
+  module.def("standard_sizes", &StandardSizes, kStandardSizesDoc, py::arg("series") = "R40");
+}
+
+}  // namespace varn::python
