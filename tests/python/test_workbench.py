@@ -1,0 +1,156 @@
+"""varn.workbench against the workbench library's own figures: the worked
+design of docs/workbench.md (R1 10 mm, R2 20 mm, H 30 mm, 12 V DC, 20 mT at
+80 C, copper, orthocyclic, an insulation build of 0.02 mm, R40), its heat,
+the gauge's definition; broadcasting, threads, and the status of a bad
+element."""
+import math
+
+import numpy as np
+import pytest
+
+import varn
+
+wb = varn.workbench
+BOBBIN = (0.010, 0.020, 0.030)
+WORKED = dict(Ed=12, T=80, build=0.02e-3)
+
+
+def close(value, expected, digits=6):
+    """value agrees with a figure the guide prints to `digits` significant digits."""
+    return abs(value - expected) <= 0.5 * 10 ** (math.floor(math.log10(abs(expected))) - digits + 1)
+
+
+def test_the_worked_design_is_the_guides():
+    d = wb.solve(*BOBBIN, centre_field=0.020, **WORKED)
+    assert (d.status, d.ok, d.diameters_found) == ("ok", True, 1)
+    assert close(d.solution.Dc * 1e3, 0.378478) and d.relative_error <= 1e-6
+    assert close(d.solution.turns, 1978.09) and close(d.solution.resistance, 35.3075)
+    assert (d.thinner.name, d.thicker.name) == ("0.375 mm", "0.4 mm")
+    assert (d.thinner.turns, d.thinner.layers, d.thinner.wire_length > 0) == (1931, 27, True)
+    assert close(d.thinner.centre_field * 1e3, 19.7929)
+    chosen = d.thicker
+    assert chosen.turns == 1755 and close(chosen.resistance, 28.0110)
+    assert close(chosen.current, 0.428403) and close(chosen.power, 5.14083)
+    assert close(chosen.centre_field * 1e3, 22.3665) and close(chosen.ampere_turns, 751.846)
+    # The reachable range: 0.00014 mT to 13.85 T over Dc from 1 um to 9.96 mm, rising.
+    assert d.increasing and not d.decreasing
+    assert close(d.thickest_bare * 1e3, 9.96, 3) and close(d.highest, 13.85, 4)
+
+
+def test_the_chosen_wires_layout_and_analysis():
+    # 0.4 mm with D = 0.44 mm: 1 + floor((10 - 0.44) / 0.381051) = 26 layers of
+    # floor(30 / 0.44) = 68 and floor(68.18 - 0.5) = 67 turns: 13 x 68 + 13 x 67.
+    w = wb.layout(*BOBBIN, 0.44e-3, Dc=0.4e-3, LAMBDA=0.6)
+    assert (w.layers, w.turns_odd_layer, w.turns_even_layer, w.turns) == (26, 68, 67, 1755)
+    assert close(w.layer_pitch * 1e3, 0.381051) and close(w.wire_length, 165.203)
+    assert close(w.mean_turn_length * 1e3, 94.133, 5) and close(w.conductor_mass * 1e3, 184.56, 5)
+    assert close(w.fill_factor, 0.7351, 4)
+    # LAMBDA 0.6 gives 1183.8 turns: 571 fewer, more than a layer's 68.
+    assert close(w.legacy_turns, 1183.8, 5) and w.differs_by_more_than_a_layer
+    # The same wire by its name: the numbers of the solver's standard size.
+    c = wb.analyse(*BOBBIN, size="0.4 mm", **WORKED)
+    d = wb.solve(*BOBBIN, centre_field=0.020, **WORKED)
+    for name in ("turns", "wire_length", "resistance", "current", "power", "ampere_turns",
+                 "current_density", "centre_field"):
+        assert getattr(c, name) == getattr(d.thicker, name), name
+    assert (c.size, c.Dc, c.D, c.temperature, c.status) == ("0.4 mm", 0.4e-3, 0.44e-3, 80, "ok")
+    assert np.isnan(c.max_duty)
+
+
+def test_the_heat_of_the_chosen_wire():
+    rows = wb.analyse(*BOBBIN, size="0.4 mm", build=0.02e-3, Ed=12, Rth=np.array([5, 10, 20]),
+                      Ta=25, insulation_class="A")
+    # The guide: 53.1 C (5.62 W), 76.9 C (5.19 W), 117.0 C (4.60 W); class A
+    # allows a duty of 0.84 at 20 K/W.
+    assert [round(t, 1) for t in rows.temperature] == [53.1, 76.9, 117.0]
+    assert [round(p, 2) for p in rows.power] == [5.62, 5.19, 4.60]
+    assert list(rows.max_duty[:2]) == [1.0, 1.0] and round(rows.max_duty[2], 2) == 0.84
+    # At DC the fixed point is closed: with u = 1 + alpha (T - 20) it solves
+    # u^2 - b u - c = 0, b = 1 + alpha (Ta - 20), c = alpha Rth Ed^2 / R20.
+    alpha = 0.00393
+    r20 = wb.analyse(*BOBBIN, size="0.4 mm", build=0.02e-3, T=20).resistance
+    b, c = 1 + alpha * 5, alpha * np.array([5, 10, 20]) * 144 / r20
+    exact = 20 + ((b + np.sqrt(b * b + 4 * c)) / 2 - 1) / alpha
+    assert np.all(np.abs(rows.temperature - exact) < 0.01)
+    # The solver with the thermal model: 0.368657 mm at 63.9 C, between
+    # 0.355 mm (18.81 mT) and 0.375 mm (20.58 mT at 68.0 C).
+    d = wb.solve(*BOBBIN, centre_field=0.020, Ed=12, build=0.02e-3, Rth=10, Ta=25)
+    assert close(d.solution.Dc * 1e3, 0.368657) and round(d.solution.temperature, 1) == 63.9
+    assert (d.thinner.name, round(d.thinner.centre_field * 1e3, 2)) == ("0.355 mm", 18.81)
+    assert (d.thicker.name, round(d.thicker.centre_field * 1e3, 2)) == ("0.375 mm", 20.58)
+
+
+def test_sizes_by_name_by_gauge_and_by_series():
+    gauges = np.arange(-3, 41)
+    # AWG by its definition, d(n) = 0.127 mm x 92^((36 - n)/39).
+    assert np.allclose(wb.awg(gauges).bare, 0.127e-3 * 92.0 ** ((36 - gauges) / 39), rtol=1e-15, atol=0)
+    assert list(wb.awg([-3, 0, 36]).name) == ["AWG 0000", "AWG 0", "AWG 36"]
+    named = wb.wire_size([["AWG 4/0", " awg 24 "], ["0.355mm", "5 mm"]])
+    assert named.bare.shape == (2, 2) and named.ok.all()
+    assert named.bare[0, 0] == wb.awg(-3).bare and named.name[0, 1] == "AWG 24"
+    assert list(named.bare[1]) == [0.355e-3, 5e-3]
+    r20, r40, awg = (wb.standard_sizes(s) for s in ("R20", "R40", "AWG"))
+    assert (r20.name[0], r20.name[-1], len(r20.name), len(r40.name), len(awg.name)) == (
+        "0.02 mm", "5 mm", 49, 97, 44)
+    assert set(r20.name) <= set(r40.name) and np.all(np.diff(awg.bare) > 0)
+    # The guide's AWG neighbours of the worked design.
+    d = wb.solve(*BOBBIN, centre_field=0.020, series="AWG", **WORKED)
+    assert (d.thinner.name, d.thicker.name, d.thicker.turns) == ("AWG 27", "AWG 26", 1663)
+    assert close(d.thicker.centre_field * 1e3, 23.13, 4)
+
+
+def test_arrays_broadcast_and_the_threads_do_not_change_a_result():
+    sizes = np.array([["0.355 mm"], ["AWG 26"]])
+    voltages = np.array([6.0, 12.0, 24.0])
+    c = wb.analyse(*BOBBIN, size=sizes, Ed=voltages, build=0.02e-3, style=["square", "orthocyclic", "square"])
+    assert c.current.shape == c.status.shape == c.size.shape == (2, 3)
+    for i in range(2):
+        for j in range(3):
+            one = wb.analyse(*BOBBIN, size=sizes[i, 0], Ed=voltages[j], build=0.02e-3,
+                             style=["square", "orthocyclic", "square"][j])
+            assert (c.turns[i, j], c.current[i, j], c.size[i, j]) == (one.turns, one.current, one.size)
+    targets = np.geomspace(1e-4, 0.5, 300)
+    one, many = (wb.solve(*BOBBIN, centre_field=targets, Ed=12, Rth=10, threads=n) for n in (1, 7))
+    for part in ("solution", "thinner", "thicker"):
+        for name in ("Dc", "turns", "temperature", "current", "centre_field"):
+            a, b = getattr(getattr(one, part), name), getattr(getattr(many, part), name)
+            assert np.array_equal(a, b, equal_nan=True), (part, name)
+    assert np.array_equal(one.status, many.status)
+    empty = wb.layout(np.zeros((0, 2)), 0.02, 0.03, 0.001)
+    assert empty.turns.shape == empty.status.shape == (0, 2)
+
+
+def test_a_bad_element_has_its_status_and_the_others_are_computed():
+    w = wb.layout(0.01, 0.02, 0.03, [0.001, 0.011, 0.001, -1], LAMBDA=[0.6, 0.6, 1.5, 0.6])
+    assert list(w.status) == ["ok", "wire-thicker-than-ring", "invalid-fill", "invalid-wire"]
+    assert w.turns[0] == w.turns[2] > 0 and w.turns[1] == 0 and np.isnan(w.wire_length[1])
+    assert np.isnan(w.legacy_turns[2]) and "thicker than the ring" in w.reason[1]
+    c = wb.analyse(*BOBBIN, size=["0.4 mm", "AWG 99", "0.4 mm", "0.4 mm"], T=[80, 80, -300, 80],
+                   Freq=[0, 0, 0, math.inf])
+    assert list(c.status) == ["ok", "unknown-size", "below-absolute-zero", "invalid-supply"]
+    assert c.turns[2] == c.turns[0] > 0 and np.isnan(c.resistance[2]) and "AWG 99" in c.reason[1]
+    hot = wb.analyse(*BOBBIN, Dc=0.4e-3, Rth=[-1, 10], duty=[1, 2])
+    assert list(hot.status) == ["negative-thermal-resistance", "duty-out-of-range"]
+    d = wb.solve(*BOBBIN, centre_field=[0.02, 100, -1], Ed=12, T=80)
+    assert list(d.status) == ["ok", "target-unreachable", "invalid-target"]
+    assert "the thickest that fits" in d.reason[1] and not d.solution.ok[1] and d.thicker.status[1] == "target-unreachable"
+    assert np.isnan(d.solution.Dc[1]) and d.highest[1] > 13
+
+
+@pytest.mark.parametrize("call, error, words", [
+    (lambda: wb.solve(*BOBBIN), TypeError, "a target is needed"),
+    (lambda: wb.solve(*BOBBIN, current=1, power=2), TypeError, "current and power"),
+    (lambda: wb.layout(*BOBBIN, 0.001, style="hexagonal"), ValueError,
+     'style "hexagonal" is not "orthocyclic" or "square"'),
+    (lambda: wb.analyse(*BOBBIN, Dc=0.001, T=80, Rth=10), ValueError, "T and Rth"),
+    (lambda: wb.analyse(*BOBBIN, Dc=0.001, Ta=30), ValueError, "need Rth"),
+    (lambda: wb.analyse(*BOBBIN, Dc=0.001, D=0.0011, build=1e-5), ValueError, "give one of them"),
+    (lambda: wb.analyse(*BOBBIN), TypeError, "size, Dc or D"),
+    (lambda: wb.analyse(*BOBBIN, size=24), TypeError, "size: a str"),
+    (lambda: wb.layout(np.zeros(3), 0.02, 0.03, np.zeros(4)), ValueError, "R1 has shape (3,), D has shape (4,)"),
+    (lambda: wb.standard_sizes("E12"), ValueError, '"R40", "R20" or "AWG"'),
+])
+def test_bad_arguments_raise_with_a_clear_message(call, error, words):
+    with pytest.raises(error) as raised:
+        call()
+    assert words in str(raised.value)
