@@ -30,10 +30,23 @@ field_map(design=None, x=None, z=None, *, threads=None)
 format_real(value, width, decimals)
     The report's text of a number.
 
-Submodules
-----------
-varn.exact      the exact physics in double precision (to come)
-varn.workbench  the winding workbench (to come)
+varn.workbench: the winding workbench, in double precision
+-----------------------------------------------------------
+wire_size(name), awg(n), standard_sizes(series="R40")
+    Standard wire sizes (AWG, the metric R20 and R40 series) and their bare
+    diameters.
+layout(R1, R2, H, D, *, Dc=None, style="orthocyclic", ...)
+    Whole layers and turns, wire length, mass, fill factor, beside the
+    legacy turn count.
+analyse(R1, R2, H, *, size=None, Dc=None, ..., Ed=1, Freq=0, T=None, Rth=None, ...)
+    One given coil: its layout, the hot operating point (resistance,
+    current, power, ampere-turns, current density, time constant), the
+    centre field, the steady temperature and the duty its class allows.
+solve(R1, R2, H, *, centre_field=None, ampere_turns=None, current=None, power=None, inductance=None, ...)
+    The wire that meets one target: the continuous diameter and the
+    standard sizes either side.
+
+varn.exact: the exact physics of the idealised winding (to come)
 
 See help() of each function for its arguments, units and faults.
 )";
@@ -44,10 +57,24 @@ Its functions (inductance, field, ...) come with the exact/ layer; the legacy
 figures stay in varn.legacy.
 )";
 
-constexpr const char* kWorkbenchDoc = R"(varn.workbench: the winding workbench.
+constexpr const char* kWorkbenchDoc = R"(varn.workbench: the winding workbench, in double precision.
 
-Its functions (the winding layout, the hot operating point, the solver) come
-with the workbench/ layer.
+From the idealised figures to a coil you can wind: which wire, how many whole
+layers and turns fit, how long and heavy the wire is, how hot the coil runs
+and what its resistance and current are then, and which wire meets a target.
+The same C++ as varn-batch's winding columns; SI units (temperatures in C).
+
+wire_size(name)         a standard size by name: "AWG 24", "0.355 mm"
+awg(n)                  the bare diameter of gauge n (ASTM B258)
+standard_sizes(series)  the sizes of "R40", "R20" or "AWG"
+layout(...)             whole layers and turns of a wire in its bobbin
+analyse(...)            one given coil: layout, hot operating point, heat
+solve(...)              the wire that meets a target, and the sizes beside it
+
+Every function computes element by element over broadcast arrays, on
+several threads with the interpreter's lock released, and gives each element
+a status (the workbench's name of its fault, "ok" when none) and a reason;
+a fault of one element never raises. See help() of each.
 )";
 
 }  // namespace
