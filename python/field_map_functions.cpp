@@ -96,7 +96,7 @@ Example
 -------
 >>> m = varn.field_map({"R1": 0.005, "R2": 0.05, "H": 0.01, "D": 0.0005})
 >>> m.B.shape, m.status[0, 0]
-((21, 81), 'ok')
+((45, 81), 'ok')
 )";
 
 const std::vector<RecordField>& FieldMapFields() {
