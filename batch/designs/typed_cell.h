@@ -1,6 +1,7 @@
 #pragma once
 // One cell of a batch file, read the way a number typed at the keyboard is:
 // the same syntax, the same rounding to 32 bits, the same run-time errors.
+#include <optional>
 #include <string_view>
 
 #include "arith/real.h"
@@ -18,6 +19,10 @@ struct TypedCell {
 // token of at most 64 characters: a typed line would split anything else
 // into several numbers, and a cell holds one.
 TypedCell ReadTypedCell(std::string_view cell);
+
+// The value of a cell under the same rules, in extended precision: nothing
+// for a cell that is not one number. The wound coil's columns read it so.
+std::optional<long double> ReadNumberCell(std::string_view cell);
 
 // The cell without the characters of code 32 or below at either end.
 std::string_view TrimBlanks(std::string_view cell);
