@@ -20,9 +20,9 @@ namespace varn::batch {
 
 struct CoilRow {
   workbench::CoilInput coil;
-  bool has_class = false;       // the insulation class was given
-  bool gives_wire = false;      // wire, Dc or build is given: the wire is the row's own
-  bool names_overall = false;   // the header names D: the overall diameter is given
+  bool has_class = false;      // the insulation class was given
+  bool gives_wire = false;     // wire, Dc or build is given: the wire is the row's own
+  bool names_overall = false;  // the header names D: the overall diameter is given
   // Why the wound coil's cells make no input: a cell that is not a number, a
   // word that is not one of the column's, or cells that contradict each
   // other. Empty when they are fine.

@@ -12,8 +12,9 @@ InductancePerTurnSquared LegacyInductancePerTurnSquared(const DesignResult& resu
     const double per_turn_squared = L->f() / (turns * turns);
     if (std::isfinite(per_turn_squared)) return {per_turn_squared, ""};
   }
-  return {std::nullopt, "the legacy figures stop before L (" + result.status.text() +
-                            "), and the winding's inductance is the legacy L/N^2 times its turns squared"};
+  return {std::nullopt,
+          "the legacy figures stop before L (" + result.status.text() +
+              "), and the winding's inductance is the legacy L/N^2 times its turns squared"};
 }
 
 }  // namespace varn::batch

@@ -17,10 +17,12 @@ using workbench::Design;
 using workbench::Evaluation;
 using workbench::Target;
 
+// clang-format off
 constexpr const char* kColumns[] = {
     "wire", "size", "Dc", "D_overall", "material", "style", "turns", "layers",
     "turns_odd_layer", "turns_even_layer", "wire_length", "L_whole", "T_hot", "R_hot", "Z", "I",
     "P_hot", "ampere_turns", "J", "B0_hot", "achieved", "status", "reason"};
+// clang-format on
 
 Real32 Stored(double value) { return Ext(static_cast<long double>(value)); }
 

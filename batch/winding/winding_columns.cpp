@@ -50,21 +50,21 @@ Known WhatIsKnown(const CoilAnalysis& a, bool analysed, bool has_class) {
   k.layout = k.wire && a.layout.verdict.ok() && a.layout.turns > 0;
   k.legacy = k.layout && a.legacy.verdict.ok() && a.legacy.lambda > 0;
   k.point = k.legacy && a.verdict.ok();
-  k.duty = k.point && has_class &&
-           a.duty_limit.verdict.ok() && a.duty_limit.limit > 0;
+  k.duty = k.point && has_class && a.duty_limit.verdict.ok() && a.duty_limit.limit > 0;
   return k;
 }
 
 }  // namespace
 
 const std::vector<std::string_view>& WindingColumnNames() {
+  // clang-format off
   static const std::vector<std::string_view> names = {
-      "size",      "Dc",          "D_overall",       "material",         "style",
-      "layers",    "turns_odd_layer", "turns_even_layer", "turns",       "mean_turn",
-      "wire_length", "mass",      "fill",            "N_legacy",         "N_legacy_diff",
-      "N_note",    "L_whole",     "T_hot",           "R_hot",            "Z",
-      "I",         "P_hot",       "P_mean",          "ampere_turns",     "J",
-      "B0_hot",    "tau",         "duty_max",        "winding_status",   "winding_reason"};
+      "size", "Dc", "D_overall", "material", "style",
+      "layers", "turns_odd_layer", "turns_even_layer", "turns", "mean_turn", "wire_length",
+      "mass", "fill", "N_legacy", "N_legacy_diff", "N_note",
+      "L_whole", "T_hot", "R_hot", "Z", "I", "P_hot", "P_mean", "ampere_turns", "J", "B0_hot",
+      "tau", "duty_max", "winding_status", "winding_reason"};
+  // clang-format on
   return names;
 }
 
@@ -133,9 +133,8 @@ bool WindingColumns::Append(const ColumnLayout& layout, const CsvRecord& record,
   cells.Decimal(If(k.layout, lay.fill_factor));
   cells.Decimal(If(k.legacy, a.legacy.legacy_turns));
   cells.Decimal(If(k.legacy, a.legacy.difference));
-  cells.Word(If<std::string_view>(k.legacy, a.legacy.differs_by_more_than_a_layer
-                                                ? kMoreThanALayerNote
-                                                : std::string_view()));
+  cells.Word(If<std::string_view>(
+      k.legacy, a.legacy.differs_by_more_than_a_layer ? kMoreThanALayerNote : std::string_view()));
   cells.Decimal(If(k.point, a.inductance));
   cells.Decimal(If(k.point, a.temperature));
   cells.Decimal(If(k.point, p.resistance));

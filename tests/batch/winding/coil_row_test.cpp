@@ -133,7 +133,8 @@ TEST(BatchCoilRow, CellsThatMakeNoInputSayWhich) {
       {"T,Rth\n80,5\n", "T and Rth both set the temperature: give one of them"},
       {"Ta\n25\n", "Ta, duty and class belong to the thermal model: they need Rth"},
       {"class\nF\n", "Ta, duty and class belong to the thermal model: they need Rth"},
-      {"D,build\n0.00044,0.00002\n", "build and D both give the overall diameter: give one of them"},
+      {"D,build\n0.00044,0.00002\n",
+       "build and D both give the overall diameter: give one of them"},
       // The first fault counts, and what a message shows of the input is escaped.
       {"material,T\n\"co\x1bpper\",x\n", "material \"co\\x1Bpper\" is not copper or aluminium"},
   };

@@ -1,5 +1,3 @@
-#include "batch/winding/solve_run.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "batch/command_line.h"
 #include "batch/exit_codes.h"
+#include "batch/winding/solve_run.h"
 #include "tests/batch/winding/output_cells.h"
 
 namespace varn::batch {
@@ -21,8 +20,8 @@ struct ToolRun {
 };
 
 // The worked design's bobbin and wire: copper, orthocyclic, build 0.02 mm, R40.
-const std::vector<std::string> kWorkedDesign = {"solve", "--R1", "0.01", "--R2", "0.02", "--H",
-                                                "0.03", "--Ed", "12", "--build", "0.00002"};
+const std::vector<std::string> kWorkedDesign = {"solve", "--R1", "0.01", "--R2",    "0.02",   "--H",
+                                                "0.03",  "--Ed", "12",   "--build", "0.00002"};
 
 ToolRun Solve(std::vector<std::string> extra, std::vector<std::string> args = kWorkedDesign) {
   args.insert(args.end(), extra.begin(), extra.end());
@@ -107,10 +106,12 @@ TEST(BatchSolve, JsonLines) {
   EXPECT_EQ(run.exit_code, kAllOk);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_TRUE(lines[0].starts_with("{\"wire\":\"continuous\",\"size\":null,\"Dc\":0.000378477")) << lines[0];
-  EXPECT_TRUE(lines[2].starts_with("{\"wire\":\"thicker\",\"size\":\"0.4 mm\",\"Dc\":0.0004,"
-                                   "\"D_overall\":0.00044,\"material\":\"copper\","
-                                   "\"style\":\"orthocyclic\",\"turns\":1755,\"layers\":26,"))
+  EXPECT_TRUE(lines[0].starts_with("{\"wire\":\"continuous\",\"size\":null,\"Dc\":0.000378477"))
+      << lines[0];
+  EXPECT_TRUE(
+      lines[2].starts_with("{\"wire\":\"thicker\",\"size\":\"0.4 mm\",\"Dc\":0.0004,"
+                           "\"D_overall\":0.00044,\"material\":\"copper\","
+                           "\"style\":\"orthocyclic\",\"turns\":1755,\"layers\":26,"))
       << lines[2];
   EXPECT_TRUE(lines[2].ends_with(",\"status\":\"ok\",\"reason\":null}")) << lines[2];
 }
@@ -118,10 +119,12 @@ TEST(BatchSolve, JsonLines) {
 TEST(BatchSolve, NoWireCanSaysWhy) {
   const ToolRun run = Solve({"--T", "80", "--B0", "20"});
   EXPECT_EQ(run.exit_code, kSomeNotOk);
-  EXPECT_TRUE(run.err.starts_with("varn-batch: solve: target-unreachable: no wire gives the centre "
-                                  "field 20 T"))
+  EXPECT_TRUE(
+      run.err.starts_with("varn-batch: solve: target-unreachable: no wire gives the centre "
+                          "field 20 T"))
       << run.err;
-  EXPECT_NE(run.err.find("the thickest wire that fits gives the most"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("the thickest wire that fits gives the most"), std::string::npos)
+      << run.err;
   const auto rows = NamedRows(run.out);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].at("status"), "target-unreachable");
@@ -141,12 +144,15 @@ TEST(BatchSolve, UsageErrors) {
       {{"solve", "--B0", "0.01", "--T", "80", "--Rth", "5"}, kUsageOrFileError, "--T and --Rth"},
       {{"solve", "--B0", "0.01", "--Ta", "25"}, kUsageOrFileError, "--Ta and --duty need --Rth"},
       {{"solve", "--B0", "0.01", "--series", "e12"}, kUsageOrFileError, "one of awg, r20, r40"},
-      {{"solve", "--B0", "0.01", "--material", "gold"}, kUsageOrFileError, "one of copper, aluminium"},
+      {{"solve", "--B0", "0.01", "--material", "gold"},
+       kUsageOrFileError,
+       "one of copper, aluminium"},
       {{"solve", "--B0", "0.01", "--D", "0.001"}, kUsageOrFileError, "solve: unknown argument --D"},
       // The legacy formula has no inductance for a wide flat winding on the axis.
       {{"solve", "--R1", "0", "--R2", "0.03", "--H", "0.005", "--inductance", "0.01"},
        kUsageOrFileError,
-       "the legacy formula gives no inductance for this bobbin, and an inductance target needs one"},
+       "the legacy formula gives no inductance for this bobbin, and an inductance target needs "
+       "one"},
       // A request the workbench refuses is a status, not a usage error.
       {{"solve", "--B0", "-1"}, kSomeNotOk, "invalid-target"},
       {{"solve", "--B0", "0.01", "--R2", "0.005"}, kSomeNotOk, "invalid-bobbin"},
@@ -160,8 +166,9 @@ TEST(BatchSolve, UsageErrors) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
   // At DC the field target needs no inductance, so the same bobbin solves.
-  EXPECT_EQ(Solve({}, {"solve", "--R1", "0", "--R2", "0.03", "--H", "0.005", "--B0", "0.001"}).exit_code,
-            kAllOk);
+  EXPECT_EQ(
+      Solve({}, {"solve", "--R1", "0", "--R2", "0.03", "--H", "0.005", "--B0", "0.001"}).exit_code,
+      kAllOk);
 }
 
 }  // namespace

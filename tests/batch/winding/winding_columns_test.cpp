@@ -21,7 +21,7 @@ struct ToolRun {
 };
 
 ToolRun RunOn(const std::string& input, bool winding, unsigned threads = 4,
-          OutputFormat format = OutputFormat::kCsv) {
+              OutputFormat format = OutputFormat::kCsv) {
   std::ostringstream out;
   std::ostringstream err;
   BatchOptions options;
@@ -99,7 +99,8 @@ TEST(BatchWindingColumns, TheGuidesWorkedDesignByHand) {
   EXPECT_EQ(row.at("turns_even_layer"), "67");
   EXPECT_EQ(row.at("turns"), "1755");  // 13 x 68 + 13 x 67
   double length = 0;
-  for (int k = 0; k < 26; ++k) length += (k % 2 == 0 ? 68 : 67) * 2 * std::numbers::pi * (R1 + D / 2 + k * pitch);
+  for (int k = 0; k < 26; ++k)
+    length += (k % 2 == 0 ? 68 : 67) * 2 * std::numbers::pi * (R1 + D / 2 + k * pitch);
   const double area = std::numbers::pi * Dc * Dc / 4;
   const double R = 1 / 58e6 * (1 + 0.00393 * (80 - 20)) * length / area;  // IEC 60028 copper
   const double I = 12 / R;
@@ -113,23 +114,24 @@ TEST(BatchWindingColumns, TheGuidesWorkedDesignByHand) {
   } figures[] = {
       {"Dc", Dc},
       {"D_overall", D},
-      {"wire_length", length},                                  // 165.203 m
-      {"mean_turn", length / 1755},                             // 94.133 mm
-      {"mass", 8890 * area * length},                           // 184.56 g
-      {"fill", 1755 * area / ((R2 - R1) * H)},                  // 0.7351
-      {"N_legacy", legacy_turns},                               // 1183.8
-      {"N_legacy_diff", 1755 - legacy_turns},                   // 571
+      {"wire_length", length},                  // 165.203 m
+      {"mean_turn", length / 1755},             // 94.133 mm
+      {"mass", 8890 * area * length},           // 184.56 g
+      {"fill", 1755 * area / ((R2 - R1) * H)},  // 0.7351
+      {"N_legacy", legacy_turns},               // 1183.8
+      {"N_legacy_diff", 1755 - legacy_turns},   // 571
       {"T_hot", 80},
-      {"R_hot", R},                                             // 28.0110 ohm
+      {"R_hot", R},  // 28.0110 ohm
       {"Z", R},
-      {"I", I},                                                 // 0.428403 A
-      {"P_hot", I * I * R},                                     // 5.14083 W
+      {"I", I},              // 0.428403 A
+      {"P_hot", I * I * R},  // 5.14083 W
       {"P_mean", I * I * R},
       {"ampere_turns", 1755 * I},
       {"J", I / area},
-      {"B0_hot", B0},                                           // 22.3665 mT
+      {"B0_hot", B0},  // 22.3665 mT
   };
-  for (const auto& f : figures) EXPECT_NEAR(Number(row, f.name), f.value, 1e-11 * f.value) << f.name;
+  for (const auto& f : figures)
+    EXPECT_NEAR(Number(row, f.name), f.value, 1e-11 * f.value) << f.name;
   EXPECT_NEAR(Number(row, "R_hot"), 28.0110, 1e-4);
   EXPECT_NEAR(Number(row, "B0_hot"), 0.0223665, 1e-7);
   // 571 turns more than LAMBDA 0.6 says: more than a layer's 68.
@@ -149,7 +151,8 @@ TEST(BatchWindingColumns, TheWiresOverallDiameterIsTheLegacyDWhenNoDIsNamed) {
   // 0.44 mm rounded to 32 bits, and the legacy figures of that wire.
   EXPECT_EQ(rows[0].at("D"), " 4.40000003436580E-0004");
   const auto named = NamedRows(RunOn("D\n0.00044\n", false).out);
-  for (const char* name : {"D", "N", "R", "L", "B0d"}) EXPECT_EQ(rows[0].at(name), named[0].at(name)) << name;
+  for (const char* name : {"D", "N", "R", "L", "B0d"})
+    EXPECT_EQ(rows[0].at(name), named[0].at(name)) << name;
 }
 
 TEST(BatchWindingColumns, ARowThatMakesNoCoilNamesTheReasonAndTheNextIsComputed) {
@@ -203,11 +206,10 @@ TEST(BatchWindingColumns, ARowThatMakesNoCoilNamesTheReasonAndTheNextIsComputed)
 TEST(BatchWindingColumns, TheThermalModelAndTheDutyItsClassAllows) {
   // docs/workbench.md: the 0.4 mm coil from a 25 C ambient at 20 K/W runs at
   // 117.0 C and 4.60 W; class A (105 C) allows a duty of 0.84, class B continuous.
-  const auto rows = NamedRows(RunOn(
-      "Ed,wire,build,Rth,Ta,class\n"
-      "12,0.4 mm,0.00002,20,25,A\n"
-      "12,0.4 mm,0.00002,20,25,B\n",
-      true)
+  const auto rows = NamedRows(RunOn("Ed,wire,build,Rth,Ta,class\n"
+                                    "12,0.4 mm,0.00002,20,25,A\n"
+                                    "12,0.4 mm,0.00002,20,25,B\n",
+                                    true)
                                   .out);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NEAR(Number(rows[0], "T_hot"), 117.0, 0.05);
@@ -243,11 +245,12 @@ TEST(BatchWindingColumns, JsonLinesNameEveryCell) {
 TEST(BatchWindingColumns, TheOutputDoesNotDependOnTheThreadCount) {
   std::string input = "R1,R2,H,D,Ed,Freq,Dc,style,material,T\n";
   for (int i = 0; i < 200; ++i)
-    input += std::to_string(0.005 + 0.001 * (i % 5)) + "," + std::to_string(0.02 + 0.002 * (i % 3)) +
-             "," + std::to_string(0.01 + 0.005 * (i % 4)) + "," + std::to_string(0.0003 + 0.0001 * (i % 7)) +
-             "," + std::to_string(1 + i % 4) + "," + std::to_string(50 * (i % 2)) + "," +
-             std::to_string(0.00025 + 0.0001 * (i % 7)) + "," + (i % 2 ? "square" : "orthocyclic") + "," +
-             (i % 3 ? "copper" : "aluminium") + "," + std::to_string(20 + 10 * (i % 6)) + "\n";
+    input += std::to_string(0.005 + 0.001 * (i % 5)) + "," +
+             std::to_string(0.02 + 0.002 * (i % 3)) + "," + std::to_string(0.01 + 0.005 * (i % 4)) +
+             "," + std::to_string(0.0003 + 0.0001 * (i % 7)) + "," + std::to_string(1 + i % 4) +
+             "," + std::to_string(50 * (i % 2)) + "," + std::to_string(0.00025 + 0.0001 * (i % 7)) +
+             "," + (i % 2 ? "square" : "orthocyclic") + "," + (i % 3 ? "copper" : "aluminium") +
+             "," + std::to_string(20 + 10 * (i % 6)) + "\n";
   for (OutputFormat format : {OutputFormat::kCsv, OutputFormat::kJsonLines}) {
     const ToolRun one = RunOn(input, true, 1, format);
     for (unsigned threads : {3u, 8u}) EXPECT_EQ(RunOn(input, true, threads, format).out, one.out);
