@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -13,11 +13,11 @@
 #include "batch/designs/input_columns.h"
 #include "batch/designs/input_text.h"
 #include "batch/designs/message_text.h"
+#include "batch/designs/typed_cell.h"
 #include "batch/map/map_run.h"
 #include "batch/output_buffer.h"
 #include "batch/parallel_for.h"
 #include "batch/sweep/batch_run.h"
-#include "batch/designs/typed_cell.h"
 #include "batch/winding/solve_run.h"
 #include "batch/winding/winding_columns.h"
 
@@ -116,6 +116,7 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
   BatchOptions options;
   options.threads = AvailableProcessors();
   std::optional<std::string> file;
+  bool winding = false;
   while (!reader.AtEnd()) {
     const std::string_view arg = reader.Next();
     if (arg == "--json") {
@@ -128,7 +129,7 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
       options.bench = true;
     } else if (arg == "--winding") {
       reader.NoValue(arg);
-      if (options.groups.empty()) options.groups.push_back(std::make_shared<WindingColumns>());
+      winding = true;
     } else if (arg.starts_with("--") || (arg.starts_with("-") && arg != "-")) {
       throw UsageError("unknown option " + std::string(arg));
     } else if (file) {
@@ -137,6 +138,8 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
       file = std::string(arg);
     }
   }
+  // The optional column groups, in the order of their columns.
+  if (winding) options.groups.push_back(std::make_shared<WindingColumns>());
   if (!file || *file == "-") return RunBatch(in, options, out, err);
   std::ifstream input;
   try {
