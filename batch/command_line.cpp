@@ -1,7 +1,6 @@
 #include "batch/command_line.h"
 
 #include <charconv>
-#include <cmath>
 #include <fstream>
 #include <memory>
 #include <new>
@@ -12,12 +11,11 @@
 
 #include "batch/designs/input_columns.h"
 #include "batch/designs/input_text.h"
-#include "batch/designs/message_text.h"
-#include "batch/designs/typed_cell.h"
 #include "batch/map/map_run.h"
 #include "batch/output_buffer.h"
 #include "batch/parallel_for.h"
 #include "batch/sweep/batch_run.h"
+#include "batch/winding/solve_inputs.h"
 #include "batch/winding/solve_run.h"
 #include "batch/winding/winding_columns.h"
 
@@ -35,14 +33,15 @@ constexpr std::string_view kUsage =
     "                        [--build V] [--series awg|r20|r40]\n"
     "                        [--T V | --Rth V [--Ta V] [--duty V]]\n"
     "                        (--B0 V | --ampere-turns V | --current V | --power V |\n"
-    "                         --inductance V) [--json]\n"
+    "                         --inductance V | --targets FILE) [--json]\n"
     "\n"
     "A batch reads CSV (FILE, or standard input) whose header names any of the\n"
     "columns R1, R2, H, D, LAMBDA, Freq, Ed, x, z, and writes one line of results\n"
     "for every row; with --winding also the wound coil's columns Dc, wire, build,\n"
     "material, style, T, Rth, Ta, duty, class, and its figures after the others.\n"
     "The map computes the field of one design over a grid. Solve finds the wire\n"
-    "that meets one target, and the standard sizes either side.\n"
+    "that meets one target, and the standard sizes either side; --targets FILE\n"
+    "solves every row of a CSV whose header names any of these inputs.\n"
     "Exit code: 0 every row or point ok (solve: the target met), 1 some not ok\n"
     "(solve: no wire meets it), 2 usage or file error.\n";
 
@@ -184,82 +183,25 @@ int RunMapCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) 
   return RunMap(options, out, err);
 }
 
-// A number of the solve command, in the typed syntax, in double.
-double ReadSolveNumber(std::string_view option, const std::string& text) {
-  const std::optional<long double> value = ReadNumberCell(text);
-  if (!value || !std::isfinite(static_cast<double>(*value)))
-    throw UsageError(std::string(option) + " " + MessageText(text) + ": not a number");
-  return static_cast<double>(*value);
-}
-
-template <typename Choice, std::size_t Count>
-Choice ReadSolveWord(std::string_view option, const std::string& text,
-                     const std::pair<std::string_view, Choice> (&words)[Count]) {
-  std::string expected;
-  for (const auto& [word, choice] : words) {
-    if (text == word) return choice;
-    expected += (expected.empty() ? "" : ", ") + std::string(word);
-  }
-  throw UsageError(std::string(option) + " " + MessageText(text) + ": one of " + expected);
-}
-
-int RunSolveCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) {
-  using workbench::Target;
-  using workbench::WireTemperature;
+// Every input of a solve is an option of its name, "--R1 0.01"; --targets
+// names a file of them, one solve a row.
+int RunSolveCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
   SolveOptions options;
-  workbench::DesignRequest& r = options.request;
-  r.supply = {1, 0};  // the start-up supply, as a batch row has it
-  std::optional<double> fixed, ambient, duty, Rth;
-  constexpr std::pair<std::string_view, Target> kTargets[] = {
-      {"--B0", Target::kCentreField},  {"--ampere-turns", Target::kAmpereTurns},
-      {"--current", Target::kCurrent}, {"--power", Target::kPower},
-      {"--inductance", Target::kInductance}};
-  constexpr std::pair<std::string_view, workbench::Material> kMaterials[] = {
-      {"copper", workbench::Material::kCopper}, {"aluminium", workbench::Material::kAluminium}};
-  constexpr std::pair<std::string_view, workbench::WindingStyle> kStyles[] = {
-      {"square", workbench::WindingStyle::kSquare},
-      {"orthocyclic", workbench::WindingStyle::kOrthocyclic}};
-  constexpr std::pair<std::string_view, workbench::SizeSeries> kSeries[] = {
-      {"awg", workbench::SizeSeries::kAwg},
-      {"r20", workbench::SizeSeries::kMetricR20},
-      {"r40", workbench::SizeSeries::kMetricR40}};
+  options.inputs.request.supply = {1, 0};  // the start-up supply, as a batch row has it
   while (!reader.AtEnd()) {
     const std::string_view arg = reader.Next();
-    bool is_target = false;
-    for (const auto& [option, target] : kTargets)
-      if (arg == option) {
-        if (options.target_given) throw UsageError("solve: one target at most");
-        options.target_given = is_target = true;
-        r.target = target;
-        r.value = ReadSolveNumber(arg, reader.Value(arg));
+    const std::string_view name = arg.starts_with("--") ? arg.substr(2) : std::string_view();
+    if (IsSolveInput(name)) {
+      try {
+        SetSolveInput(options.inputs, name, reader.Value(arg));
+      } catch (const UsageError&) {
+        throw;
+      } catch (const std::invalid_argument& problem) {
+        throw UsageError("solve: --" + std::string(problem.what()));
       }
-    if (is_target) continue;
-    if (arg == "--R1") {
-      r.bobbin.R1 = ReadSolveNumber(arg, reader.Value(arg));
-    } else if (arg == "--R2") {
-      r.bobbin.R2 = ReadSolveNumber(arg, reader.Value(arg));
-    } else if (arg == "--H") {
-      r.bobbin.H = ReadSolveNumber(arg, reader.Value(arg));
-    } else if (arg == "--Ed") {
-      r.supply.Ed = ReadSolveNumber(arg, reader.Value(arg));
-    } else if (arg == "--Freq") {
-      r.supply.freq = ReadSolveNumber(arg, reader.Value(arg));
-    } else if (arg == "--build") {
-      r.build = ReadSolveNumber(arg, reader.Value(arg));
-    } else if (arg == "--T") {
-      fixed = ReadSolveNumber(arg, reader.Value(arg));
-    } else if (arg == "--Rth") {
-      Rth = ReadSolveNumber(arg, reader.Value(arg));
-    } else if (arg == "--Ta") {
-      ambient = ReadSolveNumber(arg, reader.Value(arg));
-    } else if (arg == "--duty") {
-      duty = ReadSolveNumber(arg, reader.Value(arg));
-    } else if (arg == "--material") {
-      r.material = ReadSolveWord(arg, reader.Value(arg), kMaterials);
-    } else if (arg == "--style") {
-      r.style = ReadSolveWord(arg, reader.Value(arg), kStyles);
-    } else if (arg == "--series") {
-      r.series = ReadSolveWord(arg, reader.Value(arg), kSeries);
+    } else if (arg == "--targets") {
+      options.targets_file = reader.Value(arg);
     } else if (arg == "--json") {
       reader.NoValue(arg);
       options.format = OutputFormat::kJsonLines;
@@ -267,19 +209,13 @@ int RunSolveCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err
       throw UsageError("solve: unknown argument " + std::string(arg));
     }
   }
-  if (!options.target_given)
-    throw UsageError(
-        "solve: give one target: --B0, --ampere-turns, --current, --power or --inductance");
-  if (Rth) {
-    if (fixed) throw UsageError("solve: --T and --Rth both set the temperature: give one");
-    r.temperature.kind = WireTemperature::Kind::kThermal;
-    r.temperature.thermal = {*Rth, ambient.value_or(20), duty.value_or(1)};
-  } else {
-    if (ambient || duty) throw UsageError("solve: --Ta and --duty need --Rth");
-    r.temperature.kind = WireTemperature::Kind::kFixed;
-    r.temperature.fixed = fixed.value_or(20);
+  try {
+    return RunSolve(options, in, out, err);
+  } catch (const UsageError&) {
+    throw;
+  } catch (const std::invalid_argument& problem) {
+    throw UsageError("solve: " + std::string(problem.what()));
   }
-  return RunSolve(options, out, err);
 }
 
 int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -295,7 +231,7 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   }
   if (!args.empty() && args[0] == "solve") {
     ArgumentReader reader(args, 1);
-    return RunSolveCommand(reader, out, err);
+    return RunSolveCommand(reader, in, out, err);
   }
   ArgumentReader reader(args, 0);
   return RunBatchCommand(reader, in, out, err);

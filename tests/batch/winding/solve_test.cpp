@@ -139,11 +139,17 @@ TEST(BatchSolve, UsageErrors) {
     const char* message;
   } cases[] = {
       {{"solve"}, kUsageOrFileError, "solve: give one target"},
-      {{"solve", "--B0", "0.01", "--power", "1"}, kUsageOrFileError, "one target at most"},
-      {{"solve", "--B0", "abc"}, kUsageOrFileError, "--B0 abc: not a number"},
-      {{"solve", "--B0", "0.01", "--T", "80", "--Rth", "5"}, kUsageOrFileError, "--T and --Rth"},
-      {{"solve", "--B0", "0.01", "--Ta", "25"}, kUsageOrFileError, "--Ta and --duty need --Rth"},
-      {{"solve", "--B0", "0.01", "--series", "e12"}, kUsageOrFileError, "one of awg, r20, r40"},
+      {{"solve", "--B0", "0.01", "--power", "1"},
+       kUsageOrFileError,
+       "solve: --power 1: one target at most"},
+      {{"solve", "--B0", "abc"}, kUsageOrFileError, "solve: --B0 abc: not a number"},
+      {{"solve", "--B0", "0.01", "--T", "80", "--Rth", "5"},
+       kUsageOrFileError,
+       "solve: T and Rth both set the temperature"},
+      {{"solve", "--B0", "0.01", "--Ta", "25"}, kUsageOrFileError, "solve: Ta and duty need Rth"},
+      {{"solve", "--B0", "0.01", "--series", "e12"},
+       kUsageOrFileError,
+       "--series e12: one of awg, r20, r40"},
       {{"solve", "--B0", "0.01", "--material", "gold"},
        kUsageOrFileError,
        "one of copper, aluminium"},
@@ -165,10 +171,77 @@ TEST(BatchSolve, UsageErrors) {
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
-  // At DC the field target needs no inductance, so the same bobbin solves.
-  EXPECT_EQ(
-      Solve({}, {"solve", "--R1", "0", "--R2", "0.03", "--H", "0.005", "--B0", "0.001"}).exit_code,
-      kAllOk);
+  // At DC the field target needs no inductance, so the same bobbin solves,
+  // without an L.
+  const ToolRun axis =
+      Solve({}, {"solve", "--R1", "0", "--R2", "0.03", "--H", "0.005", "--B0", "0.001"});
+  EXPECT_EQ(axis.exit_code, kAllOk);
+  EXPECT_EQ(NamedRows(axis.out).at(0).at("L_whole"), "");
+}
+
+ToolRun SolveTargets(const std::string& csv, std::vector<std::string> options) {
+  std::vector<std::string> args = {"solve", "--targets", "-"};
+  args.insert(args.end(), options.begin(), options.end());
+  std::istringstream in(csv);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int exit_code = RunCommandLine(args, in, out, err);
+  return ToolRun{exit_code, out.str(), err.str()};
+}
+
+TEST(BatchSolve, AFileOfTargetsSolvesEachRowAndGoesOnPastABadOne) {
+  const ToolRun run = SolveTargets(
+      "Ed,T,B0,current,series\n"
+      "12,80,0.02,,r40\n"
+      "12,80,20,,\n"       // no wire can
+      "12,hot,0.02,,\n"    // a cell that is not a number
+      "12,80,0.02,0.3,\n"  // two targets
+      "12,80\n"            // too few cells
+      "12,80,,0.3,awg\n",  // the options' target replaced by the row's
+      {"--R1", "0.01", "--R2", "0.02", "--H", "0.03", "--build", "0.00002", "--power", "1"});
+  EXPECT_EQ(run.exit_code, kSomeNotOk);
+  EXPECT_EQ(run.err, "");
+  const auto rows = NamedRows(run.out);
+  ASSERT_EQ(rows.size(), 3u + 1 + 1 + 1 + 1 + 3) << run.out;
+  EXPECT_EQ(rows[0].at("row"), "2");
+  EXPECT_EQ(rows[2].at("size"), "0.4 mm");  // the worked design, as above
+  EXPECT_EQ(rows[2].at("turns"), "1755");
+  EXPECT_EQ(rows[3].at("row"), "3");
+  EXPECT_EQ(rows[3].at("status"), "target-unreachable");
+  EXPECT_EQ(rows[4].at("status"), "bad-cell");
+  EXPECT_EQ(rows[4].at("reason"), "T hot: not a number");
+  EXPECT_EQ(rows[5].at("status"), "bad-cell");
+  EXPECT_EQ(rows[5].at("reason"), "current 0.3: one target at most");
+  EXPECT_EQ(rows[6].at("status"), "bad-row");
+  EXPECT_EQ(rows[6].at("reason"), "2 cells for 5 columns");
+  EXPECT_EQ(rows[7].at("row"), "7");
+  EXPECT_NEAR(Number(rows[7], "I"), 0.3, 0.3e-6);
+  EXPECT_TRUE(rows[8].at("size").starts_with("AWG ")) << rows[8].at("size");
+  EXPECT_EQ(rows[9].at("status"), "ok");
+
+  // The same solve as the options alone give, in JSON with its row.
+  const ToolRun json =
+      SolveTargets("B0\n0.02\n", {"--Ed", "12", "--build", "0.00002", "--T", "80", "--json"});
+  EXPECT_EQ(json.exit_code, kAllOk);
+  const ToolRun alone = Solve({"--T", "80", "--B0", "0.02", "--json"});
+  const std::vector<std::string> with_row = Lines(json.out);
+  const std::vector<std::string> without = Lines(alone.out);
+  ASSERT_EQ(with_row.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(with_row[i], "{\"row\":2," + without[i].substr(1));
+}
+
+TEST(BatchSolve, AFileOfTargetsWithAWrongHeaderIsAUsageError) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"B0,D\n0.02,0.001\n", "unknown column \"D\" in the targets"},
+      {"B0,B0\n0.02,0.02\n", "column \"B0\" is named twice"},
+      {"", "the targets have no header line"},
+      {"B0\n\"0.02\n", "a quoted cell is not closed"}};
+  for (const auto& [csv, message] : cases) {
+    SCOPED_TRACE(csv);
+    const ToolRun run = SolveTargets(csv, {});
+    EXPECT_EQ(run.exit_code, kUsageOrFileError);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace
