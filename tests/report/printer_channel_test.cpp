@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "printer_fixture.h"
-#include "tests/console/exit_code_of.h"
+#include "tests/support/exit_code_of.h"
 
 namespace varn {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/console_failure.h"
-#include "tests/console/exit_code_of.h"
+#include "tests/support/exit_code_of.h"
 #include "tests/terminal/fake_terminal_device.h"
 
 namespace varn {
