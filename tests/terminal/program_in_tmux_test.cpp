@@ -13,12 +13,14 @@
 #include <thread>
 #include <vector>
 
-#include "tests/report/stuck_fifo.h"
 #include "tests/support/process.h"
+#include "tests/support/stuck_fifo.h"
 #include "tests/terminal/tmux_session.h"
 
 namespace varn {
 namespace {
+
+using testing::StuckFifo;
 
 using Rows = std::vector<std::string>;
 
