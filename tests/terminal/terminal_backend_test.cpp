@@ -16,7 +16,7 @@
 #include "tests/support/exit_code_of.h"
 #include "tests/terminal/fake_terminal_device.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 using Event = FakeEvent;
@@ -217,4 +217,4 @@ TEST(TerminalBackend, TerminalThatCannotBeSetUpEndsTheRun) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing
