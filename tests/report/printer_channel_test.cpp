@@ -23,6 +23,7 @@
 
 #include "tests/report/printer_fixture.h"
 #include "tests/support/exit_code_of.h"
+#include "tests/support/fault_of.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/stuck_fifo.h"
 
@@ -241,12 +242,8 @@ TEST_F(PrinterChannelTest, FailedOpenStaysPendingAndEveryWriteDoesNothing) {
     printer.WriteLn("line");
     console.WriteLn("screen");
     EXPECT_EQ(console.screen().RowText(1), "");
-    try {
-      console.CheckIoError(FaultSite::kMainMenu);
-      ADD_FAILURE() << "no error stopped the program";
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.number(), c.error_number);
-    }
+    EXPECT_EQ(FaultOf([&] { console.CheckIoError(FaultSite::kMainMenu); }).number, c.error_number)
+        << "the pending error must stop the program";
   }
 }
 
