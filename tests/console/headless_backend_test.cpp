@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_failure.h"
 #include "tests/support/exit_code_of.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_dir.h"
@@ -158,9 +157,9 @@ TEST(HeadlessBackend, EndOfInputIsABreakAtTheNextRead) {
   console.Start();
   EXPECT_EQ(console.ReadKey(), 'm');
   console.Write("Wait");
-  EXPECT_EQ(ExitCodeOf([&] { console.ReadKey(); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { console.ReadKey(); }), kExitAfterBreak);
   EXPECT_EQ(transcript.str(), "Wait^C\n" + BlankRows(24));
-  EXPECT_EQ(backend.exit_code(), kBreakExitCode);
+  EXPECT_EQ(backend.exit_code(), kExitAfterBreak);
 }
 
 // The screen report's wait ends at the end of the input, and the next
@@ -174,7 +173,7 @@ TEST(HeadlessBackend, EndOfInputEndsAWaitAndStopsAtTheNextWrite) {
   console.WaitForKey();
   EXPECT_TRUE(console.KeyPressed());
   console.ClrScr();
-  EXPECT_EQ(ExitCodeOf([&] { console.Write("Menu"); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { console.Write("Menu"); }), kExitAfterBreak);
   EXPECT_EQ(transcript.str(), "Report\n" + BlankRows(24) + "\f\nMenu^C\n" + BlankRows(24));
 }
 
@@ -264,7 +263,7 @@ TEST(HeadlessBackend, TranscriptThatCannotBeWrittenEndsTheRun) {
     EXPECT_EQ(console.ReadKey(), 'm');
     console.Write("Menu");
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(ExitCodeOf([&] { console.ClrScr(); }), kConsoleFailureExitCode) << c.name;
+    EXPECT_EQ(ExitCodeOf([&] { console.ClrScr(); }), kExitAfterConsoleFailure) << c.name;
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.message) << c.name;
     EXPECT_FALSE(backend.exit_code()) << c.name << ": the run went on to its end";
     close(keys[0]);
@@ -289,7 +288,7 @@ TEST(HeadlessProgram, LostTranscriptIsReportedAndEndsTheRun) {
   for (const Case& c : {Case{"/dev/full", true, "No space left on device"},
                         Case{"closed pipe", false, "Broken pipe"}}) {
     const Outcome run = RunVarn("pe", c.full_disk, printer, scratch);
-    EXPECT_EQ(run.exit_code, kConsoleFailureExitCode) << c.name;
+    EXPECT_EQ(run.exit_code, kExitAfterConsoleFailure) << c.name;
     EXPECT_EQ(run.err, "varn: cannot write the transcript: " + c.reason + "\n") << c.name;
     EXPECT_EQ(FileSize(printer), 0) << c.name << ": the report was printed after the loss";
   }

@@ -317,7 +317,7 @@ TEST_F(PrinterChannelTest, BreakWhileWaitingForTheDeviceEndsTheProgram) {
   console_.Write("Wait...");
   EXPECT_TRUE(console_.KeyPressed());  // the end of the keys: the headless break
   const auto start = Clock::now();
-  EXPECT_EQ(ExitCodeOf([&] { printer_.WriteLn("line"); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { printer_.WriteLn("line"); }), kExitAfterBreak);
   EXPECT_LT(Clock::now() - start, StuckFifo::kRescueAfter);
   EXPECT_EQ(console_.screen().RowText(1), "Wait...^C");
 }

@@ -91,7 +91,7 @@ TEST_F(ReportTest, FaultInALineShowsItsLabelButNeverPrintsIt) {
   ComputeDesign(state_);
 
   EXPECT_EQ(FaultOf([&] { WriteReport(ReportSink::kScreen, state_, console_, printer_); }).number,
-            kDivisionByZero);
+            200);
   EXPECT_EQ(ScreenRow(17), " B0d    =");
   EXPECT_EQ(console_.screen().column(), 11);
   EXPECT_EQ(console_.screen().row(), 17);

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "console/console_failure.h"
 #include "tests/support/exit_code_of.h"
 #include "tests/terminal/fake_terminal_device.h"
 
@@ -210,7 +209,7 @@ TEST(TerminalBackend, TerminalThatCannotBeSetUpEndsTheRun) {
   ScriptedTerminal terminal(kFits, {});
   terminal.device().open_failure = TerminalSetupError{"cannot create its wake-up pipe", EMFILE};
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(ExitCodeOf([&] { terminal.Start(); }), kConsoleFailureExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { terminal.Start(); }), kExitAfterConsoleFailure);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "varn: cannot set up the terminal: cannot create its wake-up pipe: Too many open files\n");
   EXPECT_EQ(terminal.device().TakeOutput(), "");
