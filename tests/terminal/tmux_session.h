@@ -75,6 +75,8 @@ class TmuxSession {
   // The file `name` of the session's directory; empty while it is missing.
   std::string SessionFile(const std::string& name) const;
 
+  // Under $TMPDIR: the server's socket is made in it, and a socket's path
+  // may be no longer than 107 bytes.
   ScratchDir directory_;
   std::string socket_;
   std::string target_;
