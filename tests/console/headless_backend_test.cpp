@@ -41,7 +41,8 @@ Outcome RunVarn(const std::string& keys, bool full_disk, const std::string& prin
                 const ScratchDir& scratch) {
   std::ofstream(scratch.File("keys")) << keys;
   const int in = ::open(scratch.File("keys").c_str(), O_RDONLY | O_CLOEXEC);
-  const int err = ::open(scratch.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int err =
+      ::open(scratch.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   int out = -1;
   int ends[2] = {-1, -1};
   if (full_disk) {

@@ -334,8 +334,8 @@ TEST_F(PrinterChannelTest, FileKeepsWholeLinesWhenAWriteFails) {
   for (const Case c : {Case{69, 0}, Case{69, 30}, Case{200, 128}, Case{200, 150}}) {
     SCOPED_TRACE("line of " + std::to_string(c.line_length) + ", cut after " +
                  std::to_string(c.accepted));
-    const std::string path = scratch_.File("LPT1-" + std::to_string(c.line_length) + "-" +
-                                         std::to_string(c.accepted));
+    const std::string path =
+        scratch_.File("LPT1-" + std::to_string(c.line_length) + "-" + std::to_string(c.accepted));
     const std::string earlier = "first report\r\nsecond line\r\n";
     std::ofstream(path, std::ios::binary) << earlier;
     std::ostringstream transcript;

@@ -37,7 +37,6 @@ const Rows kMenuItems = {
     "  Exit     Выход",
 };
 
-
 const std::string kR1Prompt = "Внутренний радиус R1 (M) =";  // its two blanks are trimmed
 
 bool ShowsMenu(const Rows& screen) {
