@@ -39,7 +39,8 @@ std::vector<std::vector<std::string>> TranscriptPages(const std::string& transcr
 
 }  // namespace varn::testing
 
-// The name the batch and terminal tests know the runner by.
+// For tests/batch only, which still knows the runner by this name; every
+// other test uses varn::testing. It goes when tests/batch is converted.
 namespace varn {
 namespace subprocess = testing;
 }  // namespace varn
