@@ -10,8 +10,13 @@
 
 #include "batch/exit_codes.h"
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::kAllOk;
+using batch::kSomeNotOk;
+using batch::kUsageOrFileError;
+using batch::RunCommandLine;
 
 struct Case {
   std::vector<std::string> args;
@@ -121,4 +126,4 @@ TEST(BatchCommandLine, HelpShowsTheUsage) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -5,8 +5,14 @@
 #include <stdexcept>
 #include <string>
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::ColumnLayout;
+using batch::CsvRecord;
+using batch::InputColumnList;
+using batch::ReadCsv;
+using batch::ReadDesignRow;
 
 CsvRecord Record(const std::string& line) {
   const std::vector<CsvRecord> records = ReadCsv(line);
@@ -53,4 +59,4 @@ TEST(BatchDesignRow, EveryCellOfARowIsCountedThoughNotAllAreKept) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

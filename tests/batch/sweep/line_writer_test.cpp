@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::DecimalText;
+using batch::LineWriter;
+using batch::OutputFormat;
 
 TEST(BatchLineWriter, DecimalsHaveTwelveSignificantDigits) {
   const struct {
@@ -44,4 +48,4 @@ TEST(BatchLineWriter, SentencesAreQuotedInCsvAndEscapedInJson) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -4,8 +4,15 @@
 
 #include <string>
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::CoilRow;
+using batch::ColumnLayout;
+using batch::CsvRecord;
+using batch::DerivedOverallDiameter;
+using batch::ReadCoilRow;
+using batch::ReadCsv;
 
 using workbench::Insulation;
 using workbench::InsulationClass;
@@ -147,4 +154,4 @@ TEST(BatchCoilRow, CellsThatMakeNoInputSayWhich) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace varn::batch {
+namespace varn::testing {
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -45,4 +45,4 @@ std::vector<std::map<std::string, std::string>> NamedRows(const std::string& csv
   return rows;
 }
 
-}  // namespace varn::batch
+}  // namespace varn::testing

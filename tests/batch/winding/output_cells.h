@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace varn::batch {
+namespace varn::testing {
 
 std::vector<std::string> Lines(const std::string& text);
 
@@ -15,4 +15,4 @@ std::vector<std::string> SplitCsvLine(const std::string& line);
 // Each row after the header as a map from column name to cell.
 std::vector<std::map<std::string, std::string>> NamedRows(const std::string& csv);
 
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -10,8 +10,13 @@
 #include "batch/winding/solve_run.h"
 #include "tests/batch/winding/output_cells.h"
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::kAllOk;
+using batch::kSomeNotOk;
+using batch::kUsageOrFileError;
+using batch::RunCommandLine;
 
 struct ToolRun {
   int exit_code;
@@ -245,4 +250,4 @@ TEST(BatchSolve, AFileOfTargetsWithAWrongHeaderIsAUsageError) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -11,8 +11,15 @@
 #include "batch/sweep/batch_run.h"
 #include "tests/batch/winding/output_cells.h"
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::BatchOptions;
+using batch::kAllOk;
+using batch::kSomeNotOk;
+using batch::OutputFormat;
+using batch::RunBatch;
+using batch::WindingColumns;
 
 struct ToolRun {
   int exit_code;
@@ -258,4 +265,4 @@ TEST(BatchWindingColumns, TheOutputDoesNotDependOnTheThreadCount) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing
