@@ -38,9 +38,3 @@ std::string BuiltProgram(const std::string& name);
 std::vector<std::vector<std::string>> TranscriptPages(const std::string& transcript);
 
 }  // namespace varn::testing
-
-// For tests/batch only, which still knows the runner by this name; every
-// other test uses varn::testing. It goes when tests/batch is converted.
-namespace varn {
-namespace subprocess = testing;
-}  // namespace varn
