@@ -101,6 +101,7 @@ def lc_inductance(R1, R2, H):
 
 def cel_carlson(kc, p, a, b):
     y = kc * kc
+    a, b = mp.mpf(a), mp.mpf(b)  # (b - a) / 3 of Python ints would be a double
     if p == 1:
         return a * mp.elliprf(0, y, 1) + (b - a) / 3 * mp.elliprd(0, y, 1)
     return a * mp.elliprf(0, y, 1) + (b - p * a) / 3 * mp.elliprj(0, y, 1, p)
@@ -311,7 +312,7 @@ def table(results):
 
 
 def main():
-    """Usage: exact_references.py [jobs [cache]]; or exact_references.py --table cache.
+    """Usage: exact_references.py [jobs [cache [formulation,...]]]; or --table cache.
 
     Each finished figure is appended to the cache (JSON lines) at once, so a long run
     loses nothing; the table is printed from the cache at the end."""
@@ -327,6 +328,8 @@ def main():
     tasks = [("L", f, (c[0],)) for c in flat for f in ("LC", "LD")]
     tasks += [("B", f, p) for p in POINTS for f in ("FA", "FB")]
     tasks += [("L", f, (c[0],)) for c in rest for f in ("LC", "LD")]
+    if len(sys.argv) > 3:  # only these formulations
+        tasks = [t for t in tasks if t[1] in sys.argv[3].split(",")]
     results = []
     with Pool(jobs) as pool, open(cache, "a") as out:
         for result in pool.imap_unordered(compute, tasks):
