@@ -35,14 +35,14 @@ double AxisFieldPerDensity(const ExactWinding& w, double z) {
 // [t0, t1]. The integrand changes on the scale of the distance to the nearer
 // rim (its log singularity) and of that to the farther one, so the range is
 // cut into pieces growing geometrically from t0: the first as wide as the
-// distance to the nearer rim and graded toward t0, the rest three times wider
-// each. Close to the axis the field radius r is a third scale (sheets of radius
+// distance to the nearer rim and graded toward t0, each next one twice as
+// wide as the one before. Close to the axis the field radius r is a third scale (sheets of radius
 // about r hold the point near their own axis), so the first piece is no wider
 // than that either.
 constexpr int kFirstNodes = 12, kFirstGrading = 3;
 constexpr int kRimNodes = 20, kRimGrading = 6;  // on a rim's plane: ln at t0
 constexpr int kNodes = 10;
-constexpr double kGrowth = 3;
+constexpr double kGrowth = 2;
 constexpr double kOnRim = 1e-12;  // relative to the range: t0 is on the rim
 
 exact::SheetField IntegrateSide(double r, double z, double H, double direction, double t0,

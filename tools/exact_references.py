@@ -100,8 +100,15 @@ def lc_inductance(R1, R2, H):
 # ---- inductance, formulation LD (sheet-sheet elliptic kernel over (r, r')) ----------------
 
 def cel_carlson(kc, p, a, b):
+    """Bulirsch's cel in Carlson form. At 32 digits, tanh-sinh nodes next to an end can
+    round onto it: kc = 0 there is a rim's log singularity (weight 0, counted 0), and
+    p = 0 only arises with b = 0 (the sheet's own radius), where cel = a K."""
     y = kc * kc
     a, b = mp.mpf(a), mp.mpf(b)  # (b - a) / 3 of Python ints would be a double
+    if y == 0:
+        return mp.mpf(0)
+    if p == 0:
+        return a * mp.elliprf(0, y, 1)
     if p == 1:
         return a * mp.elliprf(0, y, 1) + (b - a) / 3 * mp.elliprd(0, y, 1)
     return a * mp.elliprf(0, y, 1) + (b - p * a) / 3 * mp.elliprj(0, y, 1, p)

@@ -28,6 +28,15 @@ TEST(ExactInductance, BrooksCoilMatchesThePublishedFigure) {
   }
 }
 
+TEST(ExactInductance, ThinWallTendsToTheCurrentSheetOfNagaokasTable) {
+  // A wall 1e-6 of the radius thick is a current sheet: for diameter equal to
+  // length, Nagaoka's coefficient is 0.6884, L = 0.6884 mu0 pi a^2 N^2 / H.
+  const double a = 0.01;
+  const ExactWinding sheet{a * (1 - 1e-6), a, 2 * a, 1};
+  const double uniform_field_value = kExactMu0 * std::numbers::pi * a * a / (2 * a);
+  EXPECT_NEAR(ExactInductancePerTurnSquared(sheet) / uniform_field_value, 0.6884, 0.00005);
+}
+
 TEST(ExactInductance, ScalesWithTheSquareOfTheTurnsAndWithLength) {
   const ExactWinding base{0.01, 0.02, 0.03, 1};
   const double per_turn = ExactInductancePerTurnSquared(base);

@@ -67,6 +67,19 @@ TEST(ExactReferences, InductanceWithin1e10OfEveryShape) {
   EXPECT_GE(checked, 15);
 }
 
+TEST(ExactReferences, DefaultWindingUsesTheExactMagneticConstant) {
+  // The CODATA value of mu0 would shift L by 5.5e-10; the default winding is
+  // computed far closer than that.
+  int found = 0;
+  for (const Reference& ref : LoadReferences()) {
+    if (ref.kind == "L" && ref.coil == "default") {
+      ++found;
+      EXPECT_NEAR(ExactInductancePerTurnSquared({ref.R1, ref.R2, ref.H, 1}) / ref.value, 1, 1e-12);
+    }
+  }
+  EXPECT_EQ(found, 1);
+}
+
 TEST(ExactReferences, FieldWithin1e10OfTheCentreFieldAtEveryPoint) {
   int checked = 0;
   for (const Reference& ref : LoadReferences()) {
