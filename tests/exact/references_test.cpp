@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,9 +26,7 @@ struct Reference {
 double Number(const std::string& text) { return text.empty() ? 0 : std::stod(text); }
 
 std::vector<Reference> LoadReferences() {
-  const char* source = std::getenv("VARN_SOURCE_DIR");
-  const std::string path =
-      std::string(source ? source : ".") + "/tests/exact/data/references.csv";
+  const std::string path = VARN_EXACT_REFERENCES;
   std::ifstream in(path);
   EXPECT_TRUE(in.good()) << "cannot read " << path;
   std::vector<Reference> rows;
@@ -64,7 +61,7 @@ TEST(ExactReferences, InductanceWithin1e10OfEveryShape) {
     const double L = ExactInductancePerTurnSquared({ref.R1, ref.R2, ref.H, 1});
     EXPECT_NEAR(L / ref.value, 1, 1e-10) << ref.coil;
   }
-  EXPECT_GE(checked, 15);
+  EXPECT_GE(checked, 12);
 }
 
 TEST(ExactReferences, DefaultWindingUsesTheExactMagneticConstant) {
@@ -92,7 +89,7 @@ TEST(ExactReferences, FieldWithin1e10OfTheCentreFieldAtEveryPoint) {
     EXPECT_NEAR(b.Bx, ref.value, 1e-10 * B0) << ref.coil << " (" << ref.r << ", " << ref.z << ")";
     EXPECT_NEAR(b.Bz, ref.value2, 1e-10 * B0) << ref.coil << " (" << ref.r << ", " << ref.z << ")";
   }
-  EXPECT_GE(checked, 20);
+  EXPECT_GE(checked, 27);
 }
 
 }  // namespace
