@@ -71,7 +71,8 @@ TEST(ExactInductance, ApproachesTheLongSolenoidLimitAsOneOverLength) {
     }
     previous_share = deficit * H;
   }
-  // The very long coil of the notes' table: 0.1537 % below its limit.
+  // The very long coil (0.001, 0.002, 1.0) lies 0.1537 % below its limit, as its
+  // 32-digit reference does.
   const ExactWinding very_long{0.001, 0.002, 1.0, 1};
   EXPECT_NEAR(1 - ExactInductancePerTurnSquared(very_long) / LongSolenoidLimit(very_long),
               0.001537, 0.0000005);
