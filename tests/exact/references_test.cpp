@@ -61,7 +61,7 @@ TEST(ExactReferences, InductanceWithin1e10OfEveryShape) {
     const double L = ExactInductancePerTurnSquared({ref.R1, ref.R2, ref.H, 1});
     EXPECT_NEAR(L / ref.value, 1, 1e-10) << ref.coil;
   }
-  EXPECT_GE(checked, 13);
+  EXPECT_GE(checked, 15);
 }
 
 TEST(ExactReferences, DefaultWindingUsesTheExactMagneticConstant) {
