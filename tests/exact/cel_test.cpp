@@ -15,7 +15,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace varn::exact {
+namespace varn::testing {
+using exact::Cel;
+
 namespace {
 
 double CelByCarlson(double kc, double p, double a, double b) {
@@ -63,4 +65,4 @@ TEST(Cel, GivesTheCompleteIntegralsAndItsClosedValues) {
 }
 
 }  // namespace
-}  // namespace varn::exact
+}  // namespace varn::testing

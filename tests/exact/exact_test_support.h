@@ -7,7 +7,7 @@
 #include "exact/field.h"
 #include "exact/winding.h"
 
-namespace varn::exact_test {
+namespace varn::testing {
 
 inline constexpr ExactWinding kDefault{0.01, 0.02, 0.03, 1000};  // N I = 1000 A with I = 1
 
@@ -27,4 +27,4 @@ double IntegratePieces(F f, double lo, double hi, int pieces) {
   return sum;
 }
 
-}  // namespace varn::exact_test
+}  // namespace varn::testing

@@ -10,11 +10,9 @@
 #include "exact/field.h"
 #include "exact_test_support.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
-using exact_test::IntegratePieces;
-using exact_test::kDefault;
 
 // Integral over [lo, hi] cut at every break inside it (where the path crosses
 // or runs along a face and the field bends), each part in four pieces.
@@ -88,4 +86,4 @@ TEST(ExactFieldLaws, DivergenceVanishesAndCurlIsTheCurrentDensity) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -12,10 +12,9 @@
 
 #include "exact_test_support.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
-using exact_test::kDefault;
 
 // Bz on the axis of a thick solenoid, written directly from
 //   Bz = (mu0 J / 2) [F(H/2 - z) - F(-H/2 - z)],
@@ -172,4 +171,4 @@ TEST(ExactField, RejectsInvalidWindingsAndPoints) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

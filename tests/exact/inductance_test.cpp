@@ -12,10 +12,9 @@
 #include "exact/field.h"
 #include "exact_test_support.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
-using exact_test::Integrate;
 
 TEST(ExactInductance, BrooksCoilMatchesThePublishedFigure) {
   // Inner radius a, outer 2a, height a: L = 1.6994e-6 x (mean radius) x N^2
@@ -119,4 +118,4 @@ TEST(ExactInductance, RejectsWindingsOutsideItsPreconditions) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -14,7 +14,7 @@
 #include "exact/field.h"
 #include "exact/inductance.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 struct Reference {
@@ -93,4 +93,4 @@ TEST(ExactReferences, FieldWithin1e10OfTheCentreFieldAtEveryPoint) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing
