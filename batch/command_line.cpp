@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -14,23 +15,37 @@
 #include "batch/output_buffer.h"
 #include "batch/parallel_for.h"
 #include "batch/sweep/batch_run.h"
+#include "batch/winding/solve_inputs.h"
+#include "batch/winding/solve_run.h"
+#include "batch/winding/winding_columns.h"
 #include "version/version.h"
 
 namespace varn::batch {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: varn-batch [--json] [--threads N] [--bench] [FILE]\n"
+    "usage: varn-batch [--json] [--winding] [--threads N] [--bench] [FILE]\n"
     "       varn-batch --version\n"
     "       varn-batch map [--design FILE] [--R1 V] [--R2 V] [--H V] [--D V] [--LAMBDA V]\n"
     "                      [--Freq V] [--Ed V] [--x MIN:MAX:COUNT] [--z MIN:MAX:COUNT]\n"
     "                      [--csv FILE] [--png FILE] [--svg FILE] [--size WxH]\n"
     "                      [--threads N] [--bench]\n"
+    "       varn-batch solve [--R1 V] [--R2 V] [--H V] [--Ed V] [--Freq V]\n"
+    "                        [--material copper|aluminium] [--style square|orthocyclic]\n"
+    "                        [--build V] [--series awg|r20|r40]\n"
+    "                        [--T V | --Rth V [--Ta V] [--duty V]]\n"
+    "                        (--B0 V | --ampere-turns V | --current V | --power V |\n"
+    "                         --inductance V | --targets FILE) [--json]\n"
     "\n"
     "A batch reads CSV (FILE, or standard input) whose header names any of the\n"
     "columns R1, R2, H, D, LAMBDA, Freq, Ed, x, z, and writes one line of results\n"
-    "for every row. The map computes the field of one design over a grid.\n"
-    "Exit code: 0 every row or point ok, 1 some not ok, 2 usage or file error.\n";
+    "for every row; with --winding also the wound coil's columns Dc, wire, build,\n"
+    "material, style, T, Rth, Ta, duty, class, and its figures after the others.\n"
+    "The map computes the field of one design over a grid. Solve finds the wire\n"
+    "that meets one target, and the standard sizes either side; --targets FILE\n"
+    "solves every row of a CSV whose header names any of these inputs.\n"
+    "Exit code: 0 every row or point ok (solve: the target met), 1 some not ok\n"
+    "(solve: no wire meets it), 2 usage or file error.\n";
 
 // The inputs a map takes as options: x and z name its grid instead.
 constexpr std::string_view kMapDesignInputs[] = {"R1", "R2", "H", "D", "LAMBDA", "Freq", "Ed"};
@@ -106,6 +121,7 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
   BatchOptions options;
   options.threads = AvailableProcessors();
   std::optional<std::string> file;
+  bool winding = false;
   while (!reader.AtEnd()) {
     const std::string_view arg = reader.Next();
     if (arg == "--json") {
@@ -116,6 +132,9 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
     } else if (arg == "--bench") {
       reader.NoValue(arg);
       options.bench = true;
+    } else if (arg == "--winding") {
+      reader.NoValue(arg);
+      winding = true;
     } else if (arg.starts_with("--") || (arg.starts_with("-") && arg != "-")) {
       throw UsageError("unknown option " + std::string(arg));
     } else if (file) {
@@ -124,6 +143,8 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
       file = std::string(arg);
     }
   }
+  // The optional column groups, in the order of their columns.
+  if (winding) options.groups.push_back(std::make_shared<WindingColumns>());
   if (!file || *file == "-") return RunBatch(in, options, out, err);
   std::ifstream input;
   try {
@@ -168,6 +189,41 @@ int RunMapCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) 
   return RunMap(options, out, err);
 }
 
+// Every input of a solve is an option of its name, "--R1 0.01"; --targets
+// names a file of them, one solve a row.
+int RunSolveCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+  SolveOptions options;
+  options.inputs.request.supply = {1, 0};  // the start-up supply, as a batch row has it
+  while (!reader.AtEnd()) {
+    const std::string_view arg = reader.Next();
+    const std::string_view name = arg.starts_with("--") ? arg.substr(2) : std::string_view();
+    if (IsSolveInput(name)) {
+      try {
+        SetSolveInput(options.inputs, name, reader.Value(arg));
+      } catch (const UsageError&) {
+        throw;
+      } catch (const std::invalid_argument& problem) {
+        throw UsageError("solve: --" + std::string(problem.what()));
+      }
+    } else if (arg == "--targets") {
+      options.targets_file = reader.Value(arg);
+    } else if (arg == "--json") {
+      reader.NoValue(arg);
+      options.format = OutputFormat::kJsonLines;
+    } else {
+      throw UsageError("solve: unknown argument " + std::string(arg));
+    }
+  }
+  try {
+    return RunSolve(options, in, out, err);
+  } catch (const UsageError&) {
+    throw;
+  } catch (const std::invalid_argument& problem) {
+    throw UsageError("solve: " + std::string(problem.what()));
+  }
+}
+
 int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err) {
   for (const std::string& arg : args)
@@ -182,6 +238,10 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (!args.empty() && args[0] == "map") {
     ArgumentReader reader(args, 1);
     return RunMapCommand(reader, out, err);
+  }
+  if (!args.empty() && args[0] == "solve") {
+    ArgumentReader reader(args, 1);
+    return RunSolveCommand(reader, in, out, err);
   }
   ArgumentReader reader(args, 0);
   return RunBatchCommand(reader, in, out, err);

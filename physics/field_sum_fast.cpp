@@ -44,6 +44,10 @@ struct Components {
   bool axial;
 };
 
+// Both sums of a point, as a map wants them. At namespace scope: clang 14
+// does not take a local constexpr object as a template argument here.
+constexpr Components kBoth{.radial = true, .axial = true};
+
 // The steps and cell radii of a winding: the same for every point.
 struct WindingCells {
   float dr, dz, dphi;
@@ -130,7 +134,6 @@ std::optional<Real32> Finite(float S) {
 
 template <int kPoints>
 void SumPairs(const WindingCells& cells, const PlanePoint* in, FieldSumPair* out) {
-  constexpr Components kBoth{.radial = true, .axial = true};
   std::array<PointTables<kBoth>, kPoints> points;
   for (int p = 0; p < kPoints; ++p) points[p].Tabulate(cells, in[p].x.f(), in[p].z.f());
   Sum<kBoth, kPoints>(cells, points);

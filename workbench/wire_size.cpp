@@ -36,8 +36,14 @@ std::optional<int> ParseAwgGauge(std::string_view text) {
 }
 
 std::string AwgName(int gauge) {
-  if (gauge <= 0) return "AWG " + std::string(static_cast<size_t>(1 - gauge), '0');
-  return "AWG " + std::to_string(gauge);
+  // Built piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal joined to a temporary string.
+  std::string name = "AWG ";
+  if (gauge <= 0)
+    name.append(static_cast<size_t>(1 - gauge), '0');
+  else
+    name.append(std::to_string(gauge));
+  return name;
 }
 
 namespace {
@@ -48,10 +54,13 @@ std::string MillimetreName(int hundredths, int exponent) {
   const int decimals = 2 - exponent;  // digits after the point
   std::string digits = std::to_string(hundredths);
   while (static_cast<int>(digits.size()) <= decimals) digits.insert(digits.begin(), '0');
-  std::string text = digits.substr(0, digits.size() - decimals) + "." + digits.substr(digits.size() - decimals);
+  std::string text = digits.substr(0, digits.size() - decimals);
+  text.push_back('.');
+  text.append(digits, digits.size() - decimals);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
-  return text + " mm";
+  text.append(" mm");
+  return text;
 }
 
 template <size_t Count>
@@ -98,10 +107,11 @@ const std::vector<StandardSize>& StandardSizes(SizeSeries series) {
 SizeLookup FindSize(std::string_view name) {
   const std::string_view text = Trimmed(name);
   const auto unknown = [&] {
-    return SizeLookup{Fail(Status::kUnknownSize, "\"" + std::string(name) +
-                                                     "\" is not a size: write \"AWG n\" (n from 0000 to 40) "
-                                                     "or an R40 diameter such as \"0.355 mm\""),
-                      {}};
+    std::string reason(1, '"');
+    reason.append(name);
+    reason.append("\" is not a size: write \"AWG n\" (n from 0000 to 40) "
+                  "or an R40 diameter such as \"0.355 mm\"");
+    return SizeLookup{Fail(Status::kUnknownSize, reason), {}};
   };
   if (text.size() > 3 && (text.substr(0, 3) == "AWG" || text.substr(0, 3) == "awg")) {
     const std::optional<int> gauge = ParseAwgGauge(Trimmed(text.substr(3)));

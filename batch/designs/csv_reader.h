@@ -21,7 +21,7 @@ namespace varn::batch {
 
 // More cells than a batch file has columns, and one more, so that a header
 // that names too many columns names one of them twice among these.
-inline constexpr std::size_t kMostKeptCells = 16;
+inline constexpr std::size_t kMostKeptCells = 20;
 // More than the longest typed number and any column's name.
 inline constexpr std::size_t kMostKeptCellLength = 128;
 

@@ -10,11 +10,13 @@ namespace varn::batch {
 
 ColumnLayout ColumnLayout::FromHeader(const CsvRecord& header) {
   ColumnLayout layout;
-  std::array<bool, kInputCount> named{};
+  std::array<bool, kInputCount + kWindingInputCount> named{};
   // More cells than are kept hold a name twice, or one that is no input,
   // among the kept ones.
   for (const std::string& name : header.cells) {
-    const std::optional<std::size_t> input = FindInputColumn(name);
+    std::optional<std::size_t> input = FindInputColumn(name);
+    if (const std::optional<WindingInput> winding = FindWindingInputColumn(name))
+      input = kInputCount + static_cast<std::size_t>(*winding);
     if (!input)
       throw std::invalid_argument("unknown column \"" + MessageText(name) +
                                   "\"; the columns are " + std::string(InputColumnList()));
@@ -24,6 +26,16 @@ ColumnLayout ColumnLayout::FromHeader(const CsvRecord& header) {
     layout.input_of_column_.push_back(*input);
   }
   return layout;
+}
+
+std::optional<std::size_t> ColumnLayout::ColumnOf(std::size_t input) const {
+  for (std::size_t column = 0; column < input_of_column_.size(); ++column)
+    if (input_of_column_[column] == input) return column;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> ColumnLayout::ColumnOf(WindingInput input) const {
+  return ColumnOf(kInputCount + static_cast<std::size_t>(input));
 }
 
 DesignRow ReadDesignCells(const ColumnLayout& layout, const CsvRecord& record) {
@@ -37,6 +49,7 @@ DesignRow ReadDesignCells(const ColumnLayout& layout, const CsvRecord& record) {
   }
   const std::vector<std::string>& cells = record.cells;
   for (std::size_t column = 0; column < cells.size(); ++column) {
+    if (!layout.IsLegacy(column)) continue;
     const InputColumn& input = kInputColumns[layout.InputOf(column)];
     const TypedCell cell = ReadTypedCell(cells[column]);
     if (!cell.ok()) {
@@ -64,16 +77,11 @@ std::optional<std::string_view> BrokenGeometryRule(const DesignState& state) {
   return std::nullopt;
 }
 
-namespace {
-
-// The geometry rules, checked only on a row whose inputs were all stored.
 void CheckGeometryRules(DesignRow& row) {
   if (!row.status.ok()) return;
   if (const std::optional<std::string_view> rule = BrokenGeometryRule(row.state))
     row.status = RowStatus::BrokenRule(*rule);
 }
-
-}  // namespace
 
 DesignRow ReadDesignRow(const ColumnLayout& layout, const CsvRecord& record) {
   DesignRow row = ReadDesignCells(layout, record);

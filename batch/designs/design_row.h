@@ -14,7 +14,8 @@
 
 namespace varn::batch {
 
-// Which input each column of a batch file holds.
+// Which input each column of a batch file holds: one of the nine legacy
+// inputs, or one of the wound coil's.
 class ColumnLayout {
  public:
   // Throws std::invalid_argument for a name that is no input, or one named
@@ -22,9 +23,16 @@ class ColumnLayout {
   static ColumnLayout FromHeader(const CsvRecord& header);
 
   std::size_t size() const { return input_of_column_.size(); }
+  bool IsLegacy(std::size_t column) const { return input_of_column_[column] < kInputCount; }
+  // The index into kInputColumns. Precondition: IsLegacy(column).
   std::size_t InputOf(std::size_t column) const { return input_of_column_[column]; }
+  // The column of a legacy input (an index into kInputColumns), or of a wound
+  // coil's input, when the header names it.
+  std::optional<std::size_t> ColumnOf(std::size_t input) const;
+  std::optional<std::size_t> ColumnOf(WindingInput input) const;
 
  private:
+  // Legacy inputs as their index, the wound coil's as kInputCount + theirs.
   std::vector<std::size_t> input_of_column_;
 };
 
@@ -45,8 +53,11 @@ DesignRow ReadDesignCells(const ColumnLayout& layout, const CsvRecord& record);
 // order the entry asks them: "R2 > R1", "D < R2 - R1", "0 < LAMBDA < 1".
 std::optional<std::string_view> BrokenGeometryRule(const DesignState& state);
 
-// ReadDesignCells, then the geometry rules on a row whose cells were all
-// stored.
+// The geometry rules on a row whose cells were all stored: its status names
+// the first one broken.
+void CheckGeometryRules(DesignRow& row);
+
+// ReadDesignCells, then CheckGeometryRules.
 DesignRow ReadDesignRow(const ColumnLayout& layout, const CsvRecord& record);
 
 // The defaults with the nine values stored over them as typed numbers

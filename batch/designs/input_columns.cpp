@@ -8,6 +8,15 @@ std::optional<std::size_t> FindInputColumn(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view InputColumnList() { return "R1, R2, H, D, LAMBDA, Freq, Ed, x, z"; }
+std::optional<WindingInput> FindWindingInputColumn(std::string_view name) {
+  for (std::size_t i = 0; i < kWindingInputNames.size(); ++i)
+    if (kWindingInputNames[i] == name) return static_cast<WindingInput>(i);
+  return std::nullopt;
+}
+
+std::string_view InputColumnList() {
+  return "R1, R2, H, D, LAMBDA, Freq, Ed, x, z, Dc, wire, build, material, style, T, Rth, Ta, "
+         "duty, class";
+}
 
 }  // namespace varn::batch

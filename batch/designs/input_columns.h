@@ -32,7 +32,22 @@ inline constexpr std::array<InputColumn, kInputCount> kInputColumns = {{
 // The index into kInputColumns of the column called `name`, matched exactly.
 std::optional<std::size_t> FindInputColumn(std::string_view name);
 
-// "R1, R2, H, D, LAMBDA, Freq, Ed, x, z", for messages.
+// The inputs of the wound coil, which only --winding reads (in double, or as
+// words); a batch without it accepts them and passes them over, so that its
+// output is that of the same rows without them.
+enum class WindingInput : std::size_t {
+  kDc, kWire, kBuild, kMaterial, kStyle, kT, kRth, kTa, kDuty, kClass
+};
+
+inline constexpr std::size_t kWindingInputCount = 10;
+
+inline constexpr std::array<std::string_view, kWindingInputCount> kWindingInputNames = {
+    "Dc", "wire", "build", "material", "style", "T", "Rth", "Ta", "duty", "class"};
+
+// The WindingInput of the column called `name`, matched exactly.
+std::optional<WindingInput> FindWindingInputColumn(std::string_view name);
+
+// "R1, R2, H, D, LAMBDA, Freq, Ed, x, z, Dc, wire, ...", for messages.
 std::string_view InputColumnList();
 
 }  // namespace varn::batch

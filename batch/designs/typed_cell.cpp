@@ -18,19 +18,17 @@ std::string_view TrimBlanks(std::string_view cell) {
   return cell;
 }
 
-TypedCell ReadTypedCell(std::string_view cell) {
+std::optional<long double> ReadNumberCell(std::string_view cell) {
   const std::string_view token = TrimBlanks(cell);
-  TypedCell result;
-  if (token.empty() || token.size() > kMaxTokenLength) {
-    result.error = kInvalidNumericFormat;
-    return result;
-  }
+  if (token.empty() || token.size() > kMaxTokenLength) return std::nullopt;
   for (char c : token)
-    if (IsSeparator(c)) {
-      result.error = kInvalidNumericFormat;
-      return result;
-    }
-  const std::optional<long double> value = ParseNumberToken(token);
+    if (IsSeparator(c)) return std::nullopt;
+  return ParseNumberToken(token);
+}
+
+TypedCell ReadTypedCell(std::string_view cell) {
+  TypedCell result;
+  const std::optional<long double> value = ReadNumberCell(cell);
   if (!value) {
     result.error = kInvalidNumericFormat;
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 // One cell of a batch file, read the way a number typed at the keyboard is:
 // the same syntax, the same rounding to 32 bits, the same run-time errors.
+#include <optional>
 #include <string_view>
 
 #include "arith/real.h"
@@ -23,6 +24,10 @@ TypedCell ReadTypedCell(std::string_view cell);
 // 32 bits, 205 beyond the 32-bit range (infinities included). A NaN, which no
 // typed text can give, is not a number: 106.
 TypedCell StoreTypedNumber(long double value);
+
+// The value of a cell under the same rules, in extended precision: nothing
+// for a cell that is not one number. The wound coil's columns read it so.
+std::optional<long double> ReadNumberCell(std::string_view cell);
 
 // The cell without the characters of code 32 or below at either end.
 std::string_view TrimBlanks(std::string_view cell);

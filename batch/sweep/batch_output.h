@@ -1,24 +1,28 @@
 #pragma once
 // The lines the batch writes: CSV with a header, or one JSON object a line.
 //
-// Every number is the text the report shows for it, FormatReal(value, 23, -1):
-// the nine inputs as stored and the nine results. In CSV the text stands as
-// it is, 23 characters with the sign position (a blank for a value that is
-// not negative); in JSON it is a number without that blank. A value that was
-// not stored or not computed is an empty cell, or null.
+// Every number of today's columns is the text the report shows for it,
+// FormatReal(value, 23, -1): the nine inputs as stored and the nine results.
+// In CSV the text stands as it is, 23 characters with the sign position (a
+// blank for a value that is not negative); in JSON it is a number without
+// that blank. A value that was not stored or not computed is an empty cell,
+// or null. The optional column groups follow, in the order given.
 #include <string>
 
+#include "batch/sweep/column_group.h"
 #include "batch/sweep/design_result.h"
+#include "batch/sweep/line_writer.h"
 
 namespace varn::batch {
 
-enum class OutputFormat { kCsv, kJsonLines };
+// "R1,R2,H,D,LAMBDA,Freq,Ed,x,z,N,R,L,ZL,Id,P,B0d,Bxd,Bzd,regime,status", the
+// groups' names after it, and a line end for CSV; nothing for JSON lines.
+std::string BatchHeader(OutputFormat format, const ColumnGroups& groups = {});
 
-// "R1,R2,H,D,LAMBDA,Freq,Ed,x,z,N,R,L,ZL,Id,P,B0d,Bxd,Bzd,regime,status" and
-// a line end for CSV; nothing for JSON lines.
-std::string BatchHeader(OutputFormat format);
+// Today's cells of one row.
+void AppendDesignCells(const DesignResult& result, LineWriter& line);
 
-// One line, with its line end.
+// One line of today's columns only, with its line end.
 std::string BatchLine(const DesignResult& result, OutputFormat format);
 
 }  // namespace varn::batch

@@ -35,9 +35,17 @@ class Window {
 
   void Compute(const ColumnLayout& layout, const BatchOptions& options, ProgressBar& progress) {
     ParallelFor(count_, options.threads, [&](std::size_t i) {
-      const DesignResult result = ComputeDesignRow(ReadDesignRow(layout, records_[i]));
-      lines_[i] = BatchLine(result, options.format);
-      ok_[i] = result.status.ok();
+      const CsvRecord& record = records_[i];
+      DesignRow row = ReadDesignCells(layout, record);
+      for (const auto& group : options.groups) group->Prepare(layout, record, row);
+      CheckGeometryRules(row);
+      const DesignResult result = ComputeDesignRow(row);
+      LineWriter line(options.format);
+      AppendDesignCells(result, line);
+      bool ok = result.status.ok();
+      for (const auto& group : options.groups) ok &= group->Append(layout, record, result, line);
+      lines_[i] = line.Finish();
+      ok_[i] = ok;
       progress.Advance();
     });
   }
@@ -83,7 +91,7 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
   std::size_t row_count = 0;
   bool all_ok = true;
   const auto start = std::chrono::steady_clock::now();
-  out << BatchHeader(options.format);
+  out << BatchHeader(options.format, options.groups);
   std::optional<std::string> input_error;
   {
     ProgressBar progress("rows");

@@ -9,12 +9,8 @@
 #include "tests/support/process.h"
 #include "version/version.h"
 
-namespace varn::test {
+namespace varn::testing {
 namespace {
-
-using subprocess::BuiltProgram;
-using subprocess::ProgramRun;
-using subprocess::RunProgram;
 
 ProgramRun RunVarnWith(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {BuiltProgram("varn")};
@@ -56,4 +52,4 @@ TEST(CommandLineTest, AnyOtherArgumentIsAUsageError) {
 }
 
 }  // namespace
-}  // namespace varn::test
+}  // namespace varn::testing

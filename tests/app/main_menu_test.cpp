@@ -78,7 +78,7 @@ class MenuKeys : public MainMenuTest, public ::testing::WithParamInterface<KeyCa
 TEST_P(MenuKeys, SelectOnlyOnTheTwelveLatinLetterCodes) {
   StartWithKeys(GetParam().keys);
   EXPECT_EQ(Choices(GetParam().choices.size()), GetParam().choices);
-  EXPECT_EQ(ExitCodeOf([&] { ShowMainMenu(*console_); }), kBreakExitCode) << "a key was left over";
+  EXPECT_EQ(ExitCodeOf([&] { ShowMainMenu(*console_); }), kExitAfterBreak) << "a key was left over";
 }
 
 // Cyrillic letters in code page 866: the look-alikes of the hot letters
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainMenuTest, EndOfInputIsABreakShownAfterThePrompt) {
   StartWithKeys("");
-  EXPECT_EQ(ExitCodeOf([&] { ShowMainMenu(*console_); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { ShowMainMenu(*console_); }), kExitAfterBreak);
   EXPECT_EQ(Rows(console_->screen())[19], "         Hажмите клавишу с выделенной буквой...^C");
 }
 

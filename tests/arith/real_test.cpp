@@ -49,13 +49,10 @@ TEST(Real, ArithmeticOfStoredValuesRunsInExtendedPrecision) {
 
 TEST(Real, FaultScopeNamesTheRoutine) {
   FaultScope scope(FaultSite::kCentreField);
-  try {
-    (void)(Ext(1) / 0);
-    FAIL();
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.where().segment, 0x0034);
-    EXPECT_EQ(e.where().offset, 0x0001);
-  }
+  const Fault fault = FaultOf([] { (void)(Ext(1) / 0); });
+  ASSERT_NE(fault.number, 0) << "the division did not fault";
+  EXPECT_EQ(fault.where.segment, 0x0034);
+  EXPECT_EQ(fault.where.offset, 0x0001);
 }
 
 }  // namespace

@@ -10,8 +10,13 @@
 
 #include "batch/exit_codes.h"
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::kAllOk;
+using batch::kSomeNotOk;
+using batch::kUsageOrFileError;
+using batch::RunCommandLine;
 
 struct Case {
   std::vector<std::string> args;
@@ -46,6 +51,11 @@ TEST(BatchCommandLine, UsageAndFileErrorsAndTheirExitCodes) {
       {{"--threads"}, "", kUsageOrFileError, "--threads needs a value"},
       {{"--json=yes"}, "", kUsageOrFileError, "--json takes no value"},
       {{"--bogus"}, "", kUsageOrFileError, "unknown option --bogus"},
+      {{"--winding=yes"}, "", kUsageOrFileError, "--winding takes no value"},
+      // The wound coil's columns are accepted without --winding, and only read with it.
+      {{}, "R1,wire\n0.01,AWG 99\n", kAllOk, ""},
+      {{"--winding"}, "R1,wire\n0.01,AWG 99\n", kSomeNotOk, ""},
+      {{"--winding", "--winding"}, "R1,wire\n0.01,AWG 24\n", kAllOk, ""},
       {{"a.csv", "b.csv"}, "", kUsageOrFileError, "one FILE at most"},
       {map({"--R1", "0.03"}), "", kUsageOrFileError, "the design breaks the rule R2 > R1"},
       {map({"--R2", "abc"}), "", kUsageOrFileError, "--R2 abc: error 106 in R2"},
@@ -116,4 +126,4 @@ TEST(BatchCommandLine, HelpShowsTheUsage) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

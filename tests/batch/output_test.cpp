@@ -1,16 +1,15 @@
 // varn-batch's output when it cannot all be written: a reader that has gone,
 // a full disk, a file that cannot be written whole.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/batch/tool_run.h"
+#include "tests/support/scratch_dir.h"
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,23 +17,17 @@ namespace fs = std::filesystem;
 class BatchOutput : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("varn-batch-output-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
     std::ofstream designs(Designs());
     designs << "R1,R2,H\n";
     for (int i = 0; i < 200; ++i) designs << "0.01,0.02," << 0.005 + 0.0005 * i << "\n";
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Designs() const { return (dir_ / "designs.csv").string(); }
-  static std::string Text(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
+  // A file that cannot be read reads as empty.
+  static std::string Text(const fs::path& path) { return ReadFile(path).value_or(""); }
 
-  fs::path dir_;
+  ScratchDir scratch_;
+  const fs::path dir_{scratch_.path()};
 };
 
 TEST_F(BatchOutput, AReaderThatHasGoneEndsTheBatchQuietly) {
@@ -92,4 +85,4 @@ TEST_F(BatchOutput, ACsvFileThatCannotBeWrittenWholeLeavesTheOldOne) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

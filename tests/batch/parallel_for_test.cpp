@@ -10,8 +10,11 @@
 #include <thread>
 #include <vector>
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::ParallelFor;
+using batch::ThreadStarter;
 
 enum class StartFailure { kNoThreads, kNoMemory };
 
@@ -81,4 +84,4 @@ TEST(BatchParallelFor, AFailingCallIsThrownAgainWhenSomeThreadsCouldNotStart) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

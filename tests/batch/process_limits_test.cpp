@@ -21,12 +21,8 @@
 #define VARN_TEST_LIMITS "ulimit -s 1073741824 && ulimit -v 400000"
 #endif
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
-
-using varn::subprocess::BuiltProgram;
-using varn::subprocess::ProgramRun;
-using varn::subprocess::RunProgram;
 
 TEST(BatchProcessLimits, ABatchWhoseThreadsCannotStartIsComputedOnTheCallersThread) {
   std::string input = "R1,R2,H\n";
@@ -43,4 +39,4 @@ TEST(BatchProcessLimits, ABatchWhoseThreadsCannotStartIsComputedOnTheCallersThre
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::ProgressBar;
 
 // What a bar of `total` rows shows once four are done.
 std::string Shown(std::optional<std::size_t> total) {
@@ -40,4 +42,4 @@ TEST(BatchProgressBar, IsDrawnAndErasedWhenShown) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -10,10 +10,10 @@
 
 #include "tests/support/process.h"
 
-namespace varn::batch {
+namespace varn::testing {
 
 ToolOutcome RunBuiltTool(const std::vector<std::string>& args, const ToolSetup& setup) {
-  std::vector<std::string> argv = {varn::subprocess::BuiltProgram("varn-batch")};
+  std::vector<std::string> argv = {BuiltProgram("varn-batch")};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> pointers;
   for (std::string& arg : argv) pointers.push_back(arg.data());
@@ -70,4 +70,4 @@ ToolOutcome RunBuiltTool(const std::vector<std::string>& args, const ToolSetup& 
   return outcome;
 }
 
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace varn::batch {
+namespace varn::testing {
 
 struct ToolSetup {
   std::string input_file = "/dev/null";
@@ -31,4 +31,4 @@ struct ToolOutcome {
 // action in the tool, as under a shell.
 ToolOutcome RunBuiltTool(const std::vector<std::string>& args, const ToolSetup& setup);
 
-}  // namespace varn::batch
+}  // namespace varn::testing

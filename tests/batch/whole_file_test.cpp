@@ -3,39 +3,32 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
-namespace varn::batch {
+#include "tests/support/scratch_dir.h"
+
+namespace varn::testing {
 namespace {
+
+using batch::WholeFile;
 
 namespace fs = std::filesystem;
 
 class WholeFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("varn-whole-file-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  static std::string Text(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
+  // A file that cannot be read reads as empty.
+  static std::string Text(const fs::path& path) { return ReadFile(path).value_or(""); }
   std::size_t EntryCount() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
   }
 
-  fs::path dir_;
+  ScratchDir scratch_;
+  const fs::path dir_{scratch_.path()};
 };
 
 TEST_F(WholeFileTest, ReplacesTheFileKeepingItsPermissions) {
@@ -125,4 +118,4 @@ TEST_F(WholeFileTest, WhatIsNoRegularFileIsWrittenInPlace) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -65,18 +65,18 @@ TEST_F(ConsoleTest, BreakAfterAWrite) {
   console.Write("Menu");
   backend.break_flag = true;
   console.GotoXY(10, 6);  // moving the cursor is no write: the break waits
-  EXPECT_EQ(ExitCodeOf([&] { console.Write("Next"); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { console.Write("Next"); }), kExitAfterBreak);
   EXPECT_EQ(console.screen().RowText(6), "         Next^C");
   EXPECT_EQ(console.screen().column(), 1);
   EXPECT_EQ(console.screen().row(), 7);
   EXPECT_EQ(backend.flushes, 1);
   EXPECT_TRUE(backend.keys.empty());
-  EXPECT_EQ(backend.finishes, std::vector<int>{kBreakExitCode});
+  EXPECT_EQ(backend.finishes, std::vector<int>{kExitAfterBreak});
 }
 
 TEST_F(ConsoleTest, BreakAfterALineGoesOnTheNextRow) {
   backend.break_flag = true;
-  EXPECT_EQ(ExitCodeOf([&] { console.WriteLn("Line"); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { console.WriteLn("Line"); }), kExitAfterBreak);
   EXPECT_EQ(console.screen().RowText(1), "Line");
   EXPECT_EQ(console.screen().RowText(2), "^C");
 }
@@ -86,11 +86,11 @@ TEST_F(ConsoleTest, BreakAfterAKeyRead) {
   EXPECT_EQ(console.ReadKey(), 'm');
   console.Write("abc");
   backend.break_while_reading = true;
-  EXPECT_EQ(ExitCodeOf([&] { console.ReadKey(); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { console.ReadKey(); }), kExitAfterBreak);
   EXPECT_EQ(console.screen().RowText(1), "abc^C");
   EXPECT_EQ(backend.flushes, 1);
   EXPECT_TRUE(backend.keys.empty());
-  EXPECT_EQ(backend.finishes, std::vector<int>{kBreakExitCode});
+  EXPECT_EQ(backend.finishes, std::vector<int>{kExitAfterBreak});
 }
 
 TEST_F(ConsoleTest, BreakCountsAsAWaitingKeyButIsActedOnByTheNextWrite) {
@@ -100,7 +100,7 @@ TEST_F(ConsoleTest, BreakCountsAsAWaitingKeyButIsActedOnByTheNextWrite) {
   console.WaitForKey();  // returns at once, and stops nothing
   EXPECT_EQ(backend.waits, 1);
   EXPECT_TRUE(backend.finishes.empty());
-  EXPECT_EQ(ExitCodeOf([&] { console.Write("x"); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { console.Write("x"); }), kExitAfterBreak);
   EXPECT_EQ(console.screen().RowText(1), "x^C");
 }
 
@@ -185,8 +185,8 @@ TEST_F(ConsoleTest, ExitCodeOfStatementsStopsTheWayTheProgramDoes) {
 
 TEST_F(ConsoleTest, ExitCodeOfStatementsKeepsTheBreakCode) {
   backend.break_flag = true;
-  EXPECT_EQ(ExitCodeOfStatements(console, [&] { console.Write("x"); }), kBreakExitCode);
-  EXPECT_EQ(backend.finishes, std::vector<int>{kBreakExitCode});
+  EXPECT_EQ(ExitCodeOfStatements(console, [&] { console.Write("x"); }), kExitAfterBreak);
+  EXPECT_EQ(backend.finishes, std::vector<int>{kExitAfterBreak});
 }
 
 TEST_F(ConsoleTest, StopWithErrorShowsTheMessageAtTheCursor) {

@@ -9,35 +9,21 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_failure.h"
-#include "tests/console/exit_code_of.h"
+#include "tests/support/exit_code_of.h"
 #include "tests/support/process.h"
+#include "tests/support/scratch_dir.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 // A closed reader must give an error number, as in the program.
 void IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
-
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varn-headless-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~ScratchDirectory() { std::filesystem::remove_all(path_); }
-  std::string Path(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 long FileSize(const std::string& path) {
   struct stat info {};
@@ -52,10 +38,11 @@ struct Outcome {
 // build/varn with `keys` on standard input and its standard output on
 // /dev/full or on a pipe whose reader has already gone.
 Outcome RunVarn(const std::string& keys, bool full_disk, const std::string& printer,
-                const ScratchDirectory& scratch) {
-  std::ofstream(scratch.Path("keys")) << keys;
-  const int in = ::open(scratch.Path("keys").c_str(), O_RDONLY | O_CLOEXEC);
-  const int err = ::open(scratch.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                const ScratchDir& scratch) {
+  std::ofstream(scratch.File("keys")) << keys;
+  const int in = ::open(scratch.File("keys").c_str(), O_RDONLY | O_CLOEXEC);
+  const int err =
+      ::open(scratch.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   int out = -1;
   int ends[2] = {-1, -1};
   if (full_disk) {
@@ -74,8 +61,8 @@ Outcome RunVarn(const std::string& keys, bool full_disk, const std::string& prin
   posix_spawn_file_actions_adddup2(&actions, in, 0);
   posix_spawn_file_actions_adddup2(&actions, out, 1);
   posix_spawn_file_actions_adddup2(&actions, err, 2);
-  const std::string program = subprocess::BuiltProgram("varn");
-  std::vector<std::string> environment = subprocess::EnvironmentWith("VARN_LPT1", printer);
+  const std::string program = BuiltProgram("varn");
+  std::vector<std::string> environment = EnvironmentWith("VARN_LPT1", printer);
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
@@ -92,10 +79,7 @@ Outcome RunVarn(const std::string& keys, bool full_disk, const std::string& prin
   ::close(in);
   ::close(out);
   ::close(err);
-  std::ifstream err_file(scratch.Path("err"));
-  std::stringstream text;
-  text << err_file.rdbuf();
-  outcome.err = text.str();
+  outcome.err = ReadFile(scratch.File("err")).value_or("");
   return outcome;
 }
 
@@ -174,9 +158,9 @@ TEST(HeadlessBackend, EndOfInputIsABreakAtTheNextRead) {
   console.Start();
   EXPECT_EQ(console.ReadKey(), 'm');
   console.Write("Wait");
-  EXPECT_EQ(ExitCodeOf([&] { console.ReadKey(); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { console.ReadKey(); }), kExitAfterBreak);
   EXPECT_EQ(transcript.str(), "Wait^C\n" + BlankRows(24));
-  EXPECT_EQ(backend.exit_code(), kBreakExitCode);
+  EXPECT_EQ(backend.exit_code(), kExitAfterBreak);
 }
 
 // The screen report's wait ends at the end of the input, and the next
@@ -190,7 +174,7 @@ TEST(HeadlessBackend, EndOfInputEndsAWaitAndStopsAtTheNextWrite) {
   console.WaitForKey();
   EXPECT_TRUE(console.KeyPressed());
   console.ClrScr();
-  EXPECT_EQ(ExitCodeOf([&] { console.Write("Menu"); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { console.Write("Menu"); }), kExitAfterBreak);
   EXPECT_EQ(transcript.str(), "Report\n" + BlankRows(24) + "\f\nMenu^C\n" + BlankRows(24));
 }
 
@@ -280,7 +264,7 @@ TEST(HeadlessBackend, TranscriptThatCannotBeWrittenEndsTheRun) {
     EXPECT_EQ(console.ReadKey(), 'm');
     console.Write("Menu");
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(ExitCodeOf([&] { console.ClrScr(); }), kConsoleFailureExitCode) << c.name;
+    EXPECT_EQ(ExitCodeOf([&] { console.ClrScr(); }), kExitAfterConsoleFailure) << c.name;
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.message) << c.name;
     EXPECT_FALSE(backend.exit_code()) << c.name << ": the run went on to its end";
     close(keys[0]);
@@ -295,8 +279,8 @@ TEST(HeadlessBackend, TranscriptThatCannotBeWrittenEndsTheRun) {
 // report of P is never printed.
 TEST(HeadlessProgram, LostTranscriptIsReportedAndEndsTheRun) {
   IgnoreBrokenPipe();
-  ScratchDirectory scratch;
-  const std::string printer = scratch.Path("LPT1");
+  ScratchDir scratch;
+  const std::string printer = scratch.File("LPT1");
   struct Case {
     const char* name;
     bool full_disk;  // else a closed pipe
@@ -305,11 +289,11 @@ TEST(HeadlessProgram, LostTranscriptIsReportedAndEndsTheRun) {
   for (const Case& c : {Case{"/dev/full", true, "No space left on device"},
                         Case{"closed pipe", false, "Broken pipe"}}) {
     const Outcome run = RunVarn("pe", c.full_disk, printer, scratch);
-    EXPECT_EQ(run.exit_code, kConsoleFailureExitCode) << c.name;
+    EXPECT_EQ(run.exit_code, kExitAfterConsoleFailure) << c.name;
     EXPECT_EQ(run.err, "varn: cannot write the transcript: " + c.reason + "\n") << c.name;
     EXPECT_EQ(FileSize(printer), 0) << c.name << ": the report was printed after the loss";
   }
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

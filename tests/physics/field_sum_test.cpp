@@ -12,13 +12,17 @@
 #include "tests/physics/field_cases.h"
 #include "tests/physics/physics_test_support.h"
 
-namespace varn::physics {
+namespace varn::testing {
 namespace {
 
-using testing::FaultOf;
-using testing::kOffsets;
-using testing::kWindings;
-using testing::Winding;
+// The field sum is internal to the physics layer: its names live in varn::physics.
+using physics::CheckedFieldSum;
+using physics::FastFieldSum;
+using physics::FastFieldSumPairs;
+using physics::FieldComponent;
+using physics::FieldSum;
+using physics::FieldSumPair;
+using physics::PlanePoint;
 
 std::vector<PlanePoint> OffsetPoints(const Winding& w) {
   std::vector<PlanePoint> points;
@@ -128,4 +132,4 @@ TEST(FieldSum, PairedSumsDeclineAWindingBeyondTheFastBound) {
 }
 
 }  // namespace
-}  // namespace varn::physics
+}  // namespace varn::testing

@@ -8,19 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <future>
-#include <thread>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "printer_fixture.h"
-#include "tests/console/exit_code_of.h"
+#include "tests/report/printer_fixture.h"
+#include "tests/support/exit_code_of.h"
+#include "tests/support/fault_of.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/stuck_fifo.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 class PrinterChannelTest : public PrinterFixture {
@@ -28,7 +35,7 @@ class PrinterChannelTest : public PrinterFixture {
   // Opens a scratch file, then routes every device write through a recorder
   // that accepts at most `accepted_per_call` bytes.
   void OpenRecorded(std::size_t accepted_per_call = PrinterChannel::kBufferSize) {
-    printer_.Open(console_, ScratchPath("LPT1"));
+    printer_.Open(console_, scratch_.File("LPT1"));
     printer_.SetDeviceWrite([this, accepted_per_call](int, const void* bytes, std::size_t count) {
       const std::size_t taken = count < accepted_per_call ? count : accepted_per_call;
       writes_.emplace_back(static_cast<const char*>(bytes), taken);
@@ -74,7 +81,7 @@ TEST_F(PrinterChannelTest, FullBufferIsPassedOnBeforeTheLineEnds) {
 }
 
 TEST_F(PrinterChannelTest, ShortAndInterruptedWritesLoseNothing) {
-  printer_.Open(console_, ScratchPath("LPT1"));
+  printer_.Open(console_, scratch_.File("LPT1"));
   int calls = 0;
   std::string received;
   printer_.SetDeviceWrite([&](int, const void* bytes, std::size_t count) -> ssize_t {
@@ -94,7 +101,7 @@ TEST_F(PrinterChannelTest, ShortAndInterruptedWritesLoseNothing) {
 }
 
 TEST_F(PrinterChannelTest, FileIsCreatedThenAppendedToNeverTruncated) {
-  const std::string path = ScratchPath("LPT1");
+  const std::string path = scratch_.File("LPT1");
   {
     PrinterChannel first;
     first.Open(console_, path);
@@ -103,9 +110,9 @@ TEST_F(PrinterChannelTest, FileIsCreatedThenAppendedToNeverTruncated) {
   PrinterChannel second;
   second.Open(console_, path);
   second.Write("unfinished");
-  EXPECT_EQ(Contents(path), "first\r\n");
+  EXPECT_EQ(ReadFile(path), "first\r\n");
   second.WriteLn(" second");
-  EXPECT_EQ(Contents(path), "first\r\nunfinished second\r\n");
+  EXPECT_EQ(ReadFile(path), "first\r\nunfinished second\r\n");
   EXPECT_EQ(console_.PendingIoError(), 0);
 }
 
@@ -222,9 +229,9 @@ TEST_F(PrinterChannelTest, FailedOpenStaysPendingAndEveryWriteDoesNothing) {
     int error_number;
   };
   // Paths that not even root may open for writing.
-  std::ofstream(ScratchPath("file")) << "text";
-  for (const Case& c : {Case{ScratchPath("missing/LPT1"), 3}, Case{ScratchPath("file/LPT1"), 3},
-                        Case{ScratchPath(""), 5}}) {
+  std::ofstream(scratch_.File("file")) << "text";
+  for (const Case& c : {Case{scratch_.File("missing/LPT1"), 3}, Case{scratch_.File("file/LPT1"), 3},
+                        Case{scratch_.File(""), 5}}) {
     SCOPED_TRACE(c.path);
     std::ostringstream transcript;
     HeadlessBackend backend{std::string(), transcript};
@@ -235,12 +242,8 @@ TEST_F(PrinterChannelTest, FailedOpenStaysPendingAndEveryWriteDoesNothing) {
     printer.WriteLn("line");
     console.WriteLn("screen");
     EXPECT_EQ(console.screen().RowText(1), "");
-    try {
-      console.CheckIoError(FaultSite::kMainMenu);
-      ADD_FAILURE() << "no error stopped the program";
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.number(), c.error_number);
-    }
+    EXPECT_EQ(FaultOf([&] { console.CheckIoError(FaultSite::kMainMenu); }).number, c.error_number)
+        << "the pending error must stop the program";
   }
 }
 
@@ -250,7 +253,7 @@ using Clock = std::chrono::steady_clock;
 // not ready, pending like any failed open. Should the open wait all the same,
 // a reader comes after a few seconds, so that the test fails, not hangs.
 TEST_F(PrinterChannelTest, FifoWithoutAReaderIsNotReadyAtOnce) {
-  const std::string path = ScratchPath("fifo");
+  const std::string path = scratch_.File("fifo");
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
   std::promise<void> opened;
   auto rescue = std::async(std::launch::async, [&path, done = opened.get_future()] {
@@ -270,7 +273,7 @@ TEST_F(PrinterChannelTest, FifoWithoutAReaderIsNotReadyAtOnce) {
 // A reader that has stopped reading: the line waits for the device, and a
 // device that takes nothing for the stall limit is given up as not ready.
 TEST_F(PrinterChannelTest, DeviceThatTakesNothingIsGivenUpAfterTheStallLimit) {
-  const std::string path = ScratchPath("fifo");
+  const std::string path = scratch_.File("fifo");
   StuckFifo fifo(path);
   printer_.Open(console_, path);
   ASSERT_EQ(console_.PendingIoError(), 0);
@@ -286,7 +289,7 @@ TEST_F(PrinterChannelTest, DeviceThatTakesNothingIsGivenUpAfterTheStallLimit) {
 // The bound counts from the last byte the device took, not from the start of
 // the line: a slow device that keeps taking bytes is never given up.
 TEST_F(PrinterChannelTest, SlowDeviceThatKeepsTakingBytesIsNotGivenUp) {
-  printer_.Open(console_, ScratchPath("LPT1"));
+  printer_.Open(console_, scratch_.File("LPT1"));
   printer_.SetStallLimit(std::chrono::milliseconds(200));
   int calls = 0;
   std::string received;
@@ -308,13 +311,13 @@ TEST_F(PrinterChannelTest, SlowDeviceThatKeepsTakingBytesIsNotGivenUp) {
 // A break while the line waits for the device ends the program at once, as
 // a break after a key read does: "^C", exit code 255.
 TEST_F(PrinterChannelTest, BreakWhileWaitingForTheDeviceEndsTheProgram) {
-  const std::string path = ScratchPath("fifo");
+  const std::string path = scratch_.File("fifo");
   StuckFifo fifo(path);
   printer_.Open(console_, path);
   console_.Write("Wait...");
   EXPECT_TRUE(console_.KeyPressed());  // the end of the keys: the headless break
   const auto start = Clock::now();
-  EXPECT_EQ(ExitCodeOf([&] { printer_.WriteLn("line"); }), kBreakExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { printer_.WriteLn("line"); }), kExitAfterBreak);
   EXPECT_LT(Clock::now() - start, StuckFifo::kRescueAfter);
   EXPECT_EQ(console_.screen().RowText(1), "Wait...^C");
 }
@@ -331,8 +334,8 @@ TEST_F(PrinterChannelTest, FileKeepsWholeLinesWhenAWriteFails) {
   for (const Case c : {Case{69, 0}, Case{69, 30}, Case{200, 128}, Case{200, 150}}) {
     SCOPED_TRACE("line of " + std::to_string(c.line_length) + ", cut after " +
                  std::to_string(c.accepted));
-    const std::string path = ScratchPath("LPT1-" + std::to_string(c.line_length) + "-" +
-                                         std::to_string(c.accepted));
+    const std::string path =
+        scratch_.File("LPT1-" + std::to_string(c.line_length) + "-" + std::to_string(c.accepted));
     const std::string earlier = "first report\r\nsecond line\r\n";
     std::ofstream(path, std::ios::binary) << earlier;
     std::ostringstream transcript;
@@ -352,7 +355,7 @@ TEST_F(PrinterChannelTest, FileKeepsWholeLinesWhenAWriteFails) {
     });
     printer.WriteLn(std::string(c.line_length, 'x'));
     EXPECT_EQ(console.PendingIoError(), 159);
-    EXPECT_EQ(Contents(path), earlier);
+    EXPECT_EQ(ReadFile(path), earlier);
 
     PrinterChannel next_report;
     std::ostringstream next_transcript;
@@ -360,14 +363,14 @@ TEST_F(PrinterChannelTest, FileKeepsWholeLinesWhenAWriteFails) {
     Console next_console{next_backend};
     next_report.Open(next_console, path);
     next_report.WriteLn("third");
-    EXPECT_EQ(Contents(path), earlier + "third\r\n");
+    EXPECT_EQ(ReadFile(path), earlier + "third\r\n");
   }
 }
 
 // The same on a real full disk: a tmpfs of a few pages, where the line that
 // straddles the last page is cut by the kernel.
 TEST_F(PrinterChannelTest, FileOnAFullDiskKeepsWholeLines) {
-  const std::string disk = ScratchPath("disk");
+  const std::string disk = scratch_.File("disk");
   ASSERT_EQ(::mkdir(disk.c_str(), 0700), 0);
   if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=32k") != 0) {
     GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
@@ -382,7 +385,7 @@ TEST_F(PrinterChannelTest, FileOnAFullDiskKeepsWholeLines) {
     for (int i = 0; i < 1000 && console_.PendingIoError() == 0; ++i) printer.WriteLn(line.substr(0, 69));
   }
   EXPECT_EQ(console_.PendingIoError(), 159);
-  const std::string filled = Contents(path);
+  const std::string filled = ReadFile(path).value_or("");
   EXPECT_GT(filled.size(), 0u);
   EXPECT_EQ(filled.size() % line.size(), 0u) << "a cut line was left";
   std::string whole_lines;
@@ -400,7 +403,7 @@ TEST_F(PrinterChannelTest, FileOnAFullDiskKeepsWholeLines) {
     next_report.WriteLn("next");
   }
   EXPECT_EQ(console.PendingIoError(), 0);
-  EXPECT_EQ(Contents(path), filled + "next\r\n");
+  EXPECT_EQ(ReadFile(path), filled + "next\r\n");
   ::umount2(disk.c_str(), MNT_DETACH);
 }
 
@@ -428,4 +431,4 @@ TEST(PrinterDevicePath, IsTheSettingOrLpt1InTheCurrentDirectory) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

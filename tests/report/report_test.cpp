@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "physics/compute_design.h"
-#include "printer_fixture.h"
+#include "tests/report/printer_fixture.h"
 #include "tests/support/default_report.h"
 #include "tests/support/fault_of.h"
+#include "tests/support/scratch_dir.h"
 
 namespace varn::testing {
 namespace {
@@ -45,10 +46,10 @@ class ReportTest : public PrinterFixture {
   }
 
   std::string ScreenRow(int row) const { return console_.screen().RowText(row); }
-  std::string Printed() const { return Contents(printer_path_); }
+  std::string Printed() const { return ReadFile(printer_path_).value_or(""); }
 
   DesignState state_;
-  const std::string printer_path_ = ScratchPath("LPT1");
+  const std::string printer_path_ = scratch_.File("LPT1");
   PrinterChannel printer_;
   int device_writes_ = 0;
 };
@@ -90,7 +91,7 @@ TEST_F(ReportTest, FaultInALineShowsItsLabelButNeverPrintsIt) {
   ComputeDesign(state_);
 
   EXPECT_EQ(FaultOf([&] { WriteReport(ReportSink::kScreen, state_, console_, printer_); }).number,
-            kDivisionByZero);
+            200);
   EXPECT_EQ(ScreenRow(17), " B0d    =");
   EXPECT_EQ(console_.screen().column(), 11);
   EXPECT_EQ(console_.screen().row(), 17);

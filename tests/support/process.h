@@ -38,8 +38,3 @@ std::string BuiltProgram(const std::string& name);
 std::vector<std::vector<std::string>> TranscriptPages(const std::string& transcript);
 
 }  // namespace varn::testing
-
-// The name the batch and terminal tests know the runner by.
-namespace varn {
-namespace subprocess = testing;
-}  // namespace varn

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace varn {
+namespace varn::testing {
 
 EmulatedTerminal::EmulatedTerminal(int columns, int rows)
     : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows)) {}
@@ -90,4 +90,4 @@ void EmulatedTerminal::Control(char final_byte, const std::vector<int>& paramete
   }
 }
 
-}  // namespace varn
+}  // namespace varn::testing

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace varn {
+namespace varn::testing {
 
 struct EmulatedCell {
   char32_t glyph = U'?';  // what an unknown terminal holds
@@ -38,4 +38,4 @@ class EmulatedTerminal {
   int background_ = -1;
 };
 
-}  // namespace varn
+}  // namespace varn::testing

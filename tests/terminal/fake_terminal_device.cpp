@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace varn {
+namespace varn::testing {
 
 FakeTerminalDevice::FakeTerminalDevice(TerminalSize size, std::vector<FakeEvent> script)
     : size_(size), script_(script.begin(), script.end()) {}
@@ -85,4 +85,4 @@ std::string FakeTerminalDevice::TakeOutput() {
   return taken;
 }
 
-}  // namespace varn
+}  // namespace varn::testing

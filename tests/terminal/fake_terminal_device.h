@@ -11,7 +11,7 @@
 
 #include "console/terminal/terminal_device.h"
 
-namespace varn {
+namespace varn::testing {
 
 struct FakeEvent {
   enum class Kind { kInput, kQuiet, kBreak, kResize, kHangUp, kWritable };
@@ -72,4 +72,4 @@ class FakeTerminalDevice : public TerminalDevice {
   bool resized_ = false;
 };
 
-}  // namespace varn
+}  // namespace varn::testing

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 using Codes = std::vector<std::uint8_t>;
@@ -150,4 +150,4 @@ TEST(KeyDecoder, ResetForgetsAKeyInProgress) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -13,20 +13,17 @@
 #include <thread>
 #include <vector>
 
-#include "tests/report/stuck_fifo.h"
+#include "tests/support/default_report.h"
 #include "tests/support/process.h"
+#include "tests/support/stuck_fifo.h"
 #include "tests/terminal/tmux_session.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 using Rows = std::vector<std::string>;
 
-std::string BuildDir() {
-  const char* dir = std::getenv("VARN_BUILD_DIR");
-  return dir != nullptr ? dir : "build";
-}
-std::string Program() { return BuildDir() + "/varn"; }
+std::string Program() { return BuiltProgram("varn"); }
 
 const std::string kMenuPrompt = "         Hажмите клавишу с выделенной буквой...";
 
@@ -38,34 +35,6 @@ const Rows kMenuItems = {
     " Monitor   Вывод рассчитанных данных на экран", "",
     " Printer   Вывод рассчитанных данных на принтер", "",
     "  Exit     Выход",
-};
-
-const Rows kDefaultReport = {
-    "",
-    " R1     =  0.01000  M",
-    " R2     =  0.02000  M",
-    " H      =  0.03000  M",
-    " D      =  0.001000 M",
-    " LAMBDA =  0.600",
-    "",
-    " N      =  2.29183105468750E+0002  витков",
-    " R      =  4.59282875061035E-0001  Ом",
-    " L      =  8.03295522928238E-0004  Генри",
-    " ZL     =  0.00000000000000E+0000  Ом",
-    "",
-    " Ed =  1.00000000000000E+0000 В, частота  0.00000000000000E+0000 Гц :",
-    "",
-    " Id     =  2.17730736732483E+0000  A",
-    " P      =  2.17730736732483E+0000  Вт",
-    " B0d    =  1.48447221145034E-0002  T",
-    " x      =  0.00000  M",
-    " z      =  0.00000  M",
-    " Bxd    =  4.16482766243259E-0013  T",
-    " Bzd    =  1.48474276065826E-0002  T",
-    "",
-    " Hажмите на любую клавишу...",
-    "",
-    "",
 };
 
 const std::string kR1Prompt = "Внутренний радиус R1 (M) =";  // its two blanks are trimmed
@@ -176,7 +145,7 @@ TEST_F(ProgramInTmux, DefaultReportAfterMAndAfterCursorRight) {
     ASSERT_TRUE(tmux.WaitFor(ShowsMenu)) << key;
     tmux.SendKeys({key});
     ASSERT_TRUE(tmux.WaitFor(ShowsReport)) << key;
-    EXPECT_EQ(tmux.Screen(), kDefaultReport) << key;
+    EXPECT_EQ(tmux.Screen(), DefaultReportPage()) << key;
     EXPECT_EQ(tmux.Cursor(), std::make_pair(1, 24)) << key;
   }
 }
@@ -192,7 +161,7 @@ TEST_F(ProgramInTmux, KeyLeavingTheReportIsTheMenusSelection) {
   ASSERT_TRUE(tmux.WaitFor(ShowsMenu));
   tmux.SendKeys({"m"});
   ASSERT_TRUE(tmux.WaitFor(ShowsReport));
-  EXPECT_EQ(tmux.Screen(), kDefaultReport);
+  EXPECT_EQ(tmux.Screen(), DefaultReportPage());
   tmux.SendKeys({"e"});
   EXPECT_EQ(tmux.WaitForExit(), 0);
   ExpectPromptAfterRow(tmux, 20);
@@ -205,7 +174,7 @@ TEST_F(ProgramInTmux, KeyLeavingTheReportIsTheMenusSelection) {
 
 // The pages that the headless program writes for the same keys.
 std::vector<Rows> HeadlessPages(const std::string& keys) {
-  return subprocess::TranscriptPages(subprocess::RunProgram({Program()}, keys).out);
+  return TranscriptPages(RunProgram({Program()}, keys).out);
 }
 
 TEST_F(ProgramInTmux, GeometryTypedWithEditingKeysChangesTheReport) {
@@ -234,13 +203,13 @@ TEST_F(ProgramInTmux, GeometryTypedWithEditingKeysChangesTheReport) {
   const Rows report = tmux.Screen();
   EXPECT_EQ(report[2], " R2     =  0.03000  M");
   EXPECT_EQ(report[3], " H      =  0.05000  M");
-  EXPECT_NE(report[7], kDefaultReport[7]) << "the turns did not change";
+  EXPECT_NE(report[7], DefaultReportPage()[7]) << "the turns did not change";
 
   // Exactly the report that the same keys give without a terminal.
   const std::vector<Rows> pages = HeadlessPages("V0.01\r0.03\r0.05 0.001 0.6\rM");
   bool found = false;
   for (const Rows& page : pages) {
-    if (page.size() > 22 && page[22] == kDefaultReport[22]) {
+    if (page.size() > 22 && page[22] == DefaultReportPage()[22]) {
       Rows padded = page;
       padded.resize(25);
       EXPECT_EQ(report, padded);
@@ -416,4 +385,4 @@ TEST_F(ProgramInTmux, BytesWrittenForMenuAndReport) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -9,7 +9,7 @@
 #include "console/terminal/ansi_colours.h"
 #include "tests/terminal/emulated_terminal.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 std::uint8_t Attribute(int foreground, int background) {
@@ -157,4 +157,4 @@ TEST(ScreenRenderer, TerminalAlwaysShowsTheLastFrame) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

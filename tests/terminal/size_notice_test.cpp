@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 TEST(SizeNotice, OnlyTerminalsOfAtLeast80By25Fit) {
@@ -33,4 +33,4 @@ TEST(SizeNotice, NamesBothSizesAndKeepsToTheTerminal) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "console/console_failure.h"
-#include "tests/console/exit_code_of.h"
+#include "tests/support/exit_code_of.h"
 #include "tests/terminal/fake_terminal_device.h"
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 using Event = FakeEvent;
@@ -210,11 +209,11 @@ TEST(TerminalBackend, TerminalThatCannotBeSetUpEndsTheRun) {
   ScriptedTerminal terminal(kFits, {});
   terminal.device().open_failure = TerminalSetupError{"cannot create its wake-up pipe", EMFILE};
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(ExitCodeOf([&] { terminal.Start(); }), kConsoleFailureExitCode);
+  EXPECT_EQ(ExitCodeOf([&] { terminal.Start(); }), kExitAfterConsoleFailure);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "varn: cannot set up the terminal: cannot create its wake-up pipe: Too many open files\n");
   EXPECT_EQ(terminal.device().TakeOutput(), "");
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

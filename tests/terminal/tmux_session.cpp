@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
@@ -115,17 +115,15 @@ std::string Trimmed(std::string text) {
 }
 
 TmuxSession::TmuxSession(const std::string& program, Options options) {
-  char directory_template[] = "/tmp/varn-terminal-test-XXXXXX";
-  directory_ = mkdtemp(directory_template);
   // The server's socket lives in the session's directory and goes with it.
-  socket_ = directory_ + "/tmux";
+  socket_ = directory_.File("tmux");
   target_ = "varn";
 
-  std::ofstream script(directory_ + "/run.sh");
-  script << "cd " << Quoted(directory_) << "\n"
+  std::ofstream script(directory_.File("run.sh"));
+  script << "cd " << Quoted(directory_.path()) << "\n"
          << "stty -g > settings-before\n"
          << "while [ ! -e go ]; do sleep 0.01; done\n"
-         << "VARN_LPT1=" << Quoted(directory_ + "/LPT1") << " " << Quoted(program) << "\n"
+         << "VARN_LPT1=" << Quoted(directory_.File("LPT1")) << " " << Quoted(program) << "\n"
          << "echo $? > exit-code\n"
          << "stty -g > settings-after\n"
          << "printf 'PROMPT>'\n"
@@ -135,13 +133,11 @@ TmuxSession::TmuxSession(const std::string& program, Options options) {
   // bash, because it goes on with the script after a program that handled
   // the interrupt itself; sh would die of it.
   Tmux({"new-session", "-d", "-s", target_, "-x", std::to_string(options.columns), "-y",
-        std::to_string(options.rows), "bash " + Quoted(directory_ + "/run.sh")});
+        std::to_string(options.rows), "bash " + Quoted(directory_.File("run.sh"))});
 }
 
-TmuxSession::~TmuxSession() {
-  Tmux({"kill-server"});
-  RunShell("rm -rf " + Quoted(directory_));
-}
+// The directory goes after the server.
+TmuxSession::~TmuxSession() { Tmux({"kill-server"}); }
 
 std::string TmuxSession::Tmux(const std::vector<std::string>& arguments) {
   std::string command = "env -u TMUX LANG=C.UTF-8 LC_ALL=C.UTF-8 tmux -u -f /dev/null -S " + Quoted(socket_);
@@ -165,17 +161,17 @@ void TmuxSession::Resize(int columns, int rows) {
 }
 
 void TmuxSession::RecordOutput() {
-  Tmux({"pipe-pane", "-o", "-t", target_, "cat >> " + Quoted(directory_ + "/output")});
+  Tmux({"pipe-pane", "-o", "-t", target_, "cat >> " + Quoted(directory_.File("output"))});
 }
 
-void TmuxSession::Go() { std::ofstream(directory_ + "/go").put('\n'); }
+void TmuxSession::Go() { std::ofstream(directory_.File("go")).put('\n'); }
 
 long TmuxSession::RecordedBytes() {
   // The pipe runs behind the screen: wait until the count stands still.
   long last = -1;
   for (int stable = 0; stable < 10;) {
     struct stat info {};
-    const long size = stat((directory_ + "/output").c_str(), &info) == 0 ? info.st_size : 0;
+    const long size = stat(directory_.File("output").c_str(), &info) == 0 ? info.st_size : 0;
     stable = size == last ? stable + 1 : 0;
     last = size;
     std::this_thread::sleep_for(kPollInterval);
@@ -186,7 +182,8 @@ long TmuxSession::RecordedBytes() {
 int TmuxSession::ProgramPid() {
   const std::string shell = Trimmed(Tmux({"display-message", "-p", "-t", target_, "#{pane_pid}"}));
   const std::string children = ReadFile("/proc/" + std::to_string(std::stoi(shell)) + "/task/" +
-                                        std::to_string(std::stoi(shell)) + "/children");
+                                        std::to_string(std::stoi(shell)) + "/children")
+                                   .value_or("");
   return children.empty() ? 0 : std::stoi(children);
 }
 
@@ -235,22 +232,19 @@ bool TmuxSession::WaitForRow(int row, const std::string& text) {
 std::optional<int> TmuxSession::WaitForExit(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
-    const std::string code = ReadFile(directory_ + "/exit-code");
+    const std::string code = SessionFile("exit-code");
     // The settings are recorded right after the exit code.
-    if (!code.empty() && !ReadFile(directory_ + "/settings-after").empty()) return std::stoi(code);
+    if (!code.empty() && !SessionFile("settings-after").empty()) return std::stoi(code);
     std::this_thread::sleep_for(kPollInterval);
   }
   return std::nullopt;
 }
 
-std::string TmuxSession::SettingsBefore() const { return ReadFile(directory_ + "/settings-before"); }
-std::string TmuxSession::SettingsAfter() const { return ReadFile(directory_ + "/settings-after"); }
+std::string TmuxSession::SettingsBefore() const { return SessionFile("settings-before"); }
+std::string TmuxSession::SettingsAfter() const { return SessionFile("settings-after"); }
 
-std::string TmuxSession::ReadFile(const std::string& path) const {
-  std::ifstream in(path);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
+std::string TmuxSession::SessionFile(const std::string& name) const {
+  return ReadFile(directory_.File(name)).value_or("");
 }
 
-}  // namespace varn
+}  // namespace varn::testing

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace varn {
+#include "tests/support/scratch_dir.h"
+
+namespace varn::testing {
 
 // One cell of the captured screen: its text and its ANSI colours as SGR
 // parameters (30-37 or 90-97, 40-47; -1 for the terminal's default).
@@ -66,14 +68,17 @@ class TmuxSession {
 
   std::string SettingsBefore() const;
   std::string SettingsAfter() const;
-  const std::string& directory() const { return directory_; }
+  const std::string& directory() const { return directory_.path(); }
 
  private:
   std::string Tmux(const std::vector<std::string>& arguments);
-  std::string ReadFile(const std::string& name) const;
+  // The file `name` of the session's directory; empty while it is missing.
+  std::string SessionFile(const std::string& name) const;
 
+  // Under $TMPDIR: the server's socket is made in it, and a socket's path
+  // may be no longer than 107 bytes.
+  ScratchDir directory_;
   std::string socket_;
-  std::string directory_;
   std::string target_;
 };
 
@@ -83,4 +88,4 @@ bool TmuxInstalled();
 // `text` as it appears on the screen: trailing blanks dropped.
 std::string Trimmed(std::string text);
 
-}  // namespace varn
+}  // namespace varn::testing

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace varn {
+namespace varn::testing {
 namespace {
 
 class PseudoTerminal {
@@ -140,4 +140,4 @@ TEST(TtyDevice, SetUpThatFailsIsReported) {
 }
 
 }  // namespace
-}  // namespace varn
+}  // namespace varn::testing

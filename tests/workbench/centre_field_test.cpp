@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-namespace varn::workbench {
+namespace varn::testing {
 namespace {
+
+using namespace varn::workbench;
 
 // The centre field summed from current loops, with no closed form: a loop of
 // radius r at height z carrying i gives mu0 i r^2 / (2 (r^2 + z^2)^(3/2)) on
@@ -53,4 +55,4 @@ TEST(CentreField, AgreesWithTheLegacyReportsFigure) {
 }
 
 }  // namespace
-}  // namespace varn::workbench
+}  // namespace varn::testing

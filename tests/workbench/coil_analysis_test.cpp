@@ -7,8 +7,10 @@
 
 #include "workbench/centre_field.h"
 
-namespace varn::workbench {
+namespace varn::testing {
 namespace {
+
+using namespace varn::workbench;
 
 constexpr double mm = 1e-3;
 
@@ -96,4 +98,4 @@ TEST(AnalyseCoil, TheFirstFaultIsNamedAndWhatCameBeforeItIsKept) {
 }
 
 }  // namespace
-}  // namespace varn::workbench
+}  // namespace varn::testing

@@ -7,8 +7,10 @@
 
 #include "workbench/legacy_comparison.h"
 
-namespace varn::workbench {
+namespace varn::testing {
 namespace {
+
+using namespace varn::workbench;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double mm = 1e-3;
@@ -131,4 +133,4 @@ TEST(CompareWithLegacy, FlagsACountThatDiffersByMoreThanALayer) {
 }
 
 }  // namespace
-}  // namespace varn::workbench
+}  // namespace varn::testing

@@ -7,8 +7,10 @@
 #include "workbench/conductor.h"
 #include "workbench/operating_point.h"
 
-namespace varn::workbench {
+namespace varn::testing {
 namespace {
+
+using namespace varn::workbench;
 
 TEST(Material, PropertiesAreTheStandardsFigures) {
   const MaterialProperties& cu = PropertiesOf(Material::kCopper);
@@ -82,4 +84,4 @@ TEST(Wire, OverallDiameterGivenOrBuiltUp) {
 }
 
 }  // namespace
-}  // namespace varn::workbench
+}  // namespace varn::testing

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-namespace varn::workbench {
+namespace varn::testing {
 namespace {
+
+using namespace varn::workbench;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -68,4 +70,4 @@ TEST(OperateAt, InputsThatMakeNoCircuitSayWhy) {
 }
 
 }  // namespace
-}  // namespace varn::workbench
+}  // namespace varn::testing

@@ -8,8 +8,10 @@
 
 #include "workbench/centre_field.h"
 
-namespace varn::workbench {
+namespace varn::testing {
 namespace {
+
+using namespace varn::workbench;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -227,4 +229,4 @@ TEST(SolveDesign, TheGuidesWorkedDesign) {
 }
 
 }  // namespace
-}  // namespace varn::workbench
+}  // namespace varn::testing

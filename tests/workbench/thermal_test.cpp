@@ -5,8 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-namespace varn::workbench {
+namespace varn::testing {
 namespace {
+
+using namespace varn::workbench;
 
 // A copper winding whose resistance at 20 C is 10 ohm: 0.5 mm bare wire of the
 // length l = 10 ohm x A / rho20 = 10 x 0.19635 mm^2 / (1/58 ohm mm^2/m) = 113.88 m.
@@ -128,4 +130,4 @@ TEST(MaxDuty, KeepsTheMeanTemperatureAtTheClassLimit) {
 }
 
 }  // namespace
-}  // namespace varn::workbench
+}  // namespace varn::testing

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-namespace varn::workbench {
+namespace varn::testing {
 namespace {
+
+using namespace varn::workbench;
 
 TEST(AwgDiameter, FollowsTheGaugeDefinition) {
   // The definition's two fixed ends: gauge 36 is 0.005 in, gauge 0000 is 0.46 in.
@@ -107,4 +109,4 @@ TEST(FindSize, ByGaugeOrByMetricName) {
 }
 
 }  // namespace
-}  // namespace varn::workbench
+}  // namespace varn::testing

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::CsvError;
+using batch::CsvRecord;
+using batch::kMostKeptCellLength;
+using batch::kMostKeptCells;
+using batch::ReadCsv;
 
 using Cells = std::vector<std::string>;
 
@@ -48,4 +54,4 @@ TEST(BatchCsvReader, AQuoteLeftOpenIsAnError) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

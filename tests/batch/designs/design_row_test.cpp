@@ -5,8 +5,14 @@
 #include <stdexcept>
 #include <string>
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::ColumnLayout;
+using batch::CsvRecord;
+using batch::InputColumnList;
+using batch::ReadCsv;
+using batch::ReadDesignRow;
 
 CsvRecord Record(const std::string& line) {
   const std::vector<CsvRecord> records = ReadCsv(line);
@@ -24,15 +30,19 @@ std::string HeaderError(const std::string& header) {
 }
 
 TEST(BatchDesignRow, AHeaderNameInAMessageIsCutAndEscaped) {
-  EXPECT_EQ(HeaderError("R1,R\x1b[31m2"),
-            "unknown column \"R\\x1B[31m2\"; the columns are R1, R2, H, D, LAMBDA, Freq, Ed, x, z");
+  const std::string columns = "; the columns are " + std::string(InputColumnList());
+  EXPECT_EQ(HeaderError("R1,R\x1b[31m2"), "unknown column \"R\\x1B[31m2\"" + columns);
   EXPECT_EQ(HeaderError("R1," + std::string(5'000'000, 'Q')),
-            "unknown column \"" + std::string(40, 'Q') +
-                "...\"; the columns are R1, R2, H, D, LAMBDA, Freq, Ed, x, z");
+            "unknown column \"" + std::string(40, 'Q') + "...\"" + columns);
   // Beyond the kept cells a header always names one twice among them.
   std::string many = "R1,R2,H,D,LAMBDA,Freq,Ed,x,z";
   for (int i = 0; i < 100'000; ++i) many += ",R1";
   EXPECT_EQ(HeaderError(many), "column \"R1\" is named twice");
+  // Every column at once, the wound coil's too, fits in the kept cells.
+  std::string all = "R1,R2,H,D,LAMBDA,Freq,Ed,x,z,Dc,wire,build,material,style,T,Rth,Ta,duty,class";
+  EXPECT_EQ(HeaderError(all), "");
+  EXPECT_EQ(HeaderError(all + ",T"), "column \"T\" is named twice");
+  EXPECT_EQ(HeaderError("R1,t"), "unknown column \"t\"" + columns);
 }
 
 TEST(BatchDesignRow, EveryCellOfARowIsCountedThoughNotAllAreKept) {
@@ -49,4 +59,4 @@ TEST(BatchDesignRow, EveryCellOfARowIsCountedThoughNotAllAreKept) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

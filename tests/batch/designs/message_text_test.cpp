@@ -4,8 +4,10 @@
 
 #include <string>
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::MessageText;
 
 TEST(BatchMessageText, EscapesWhatATerminalWouldObeyAndCutsLongTexts) {
   struct Case {
@@ -44,4 +46,4 @@ TEST(BatchMessageText, EscapesWhatATerminalWouldObeyAndCutsLongTexts) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

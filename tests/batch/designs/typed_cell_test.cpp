@@ -7,8 +7,11 @@
 #include <cfloat>
 #include <string>
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::ReadTypedCell;
+using batch::TypedCell;
 
 struct CellCase {
   std::string cell;
@@ -50,4 +53,4 @@ TEST(BatchTypedCell, ReadsAsTheKeyboardLineDoes) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

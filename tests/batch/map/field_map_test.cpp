@@ -1,27 +1,31 @@
 #include "batch/map/field_map.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cfloat>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "batch/exit_codes.h"
 #include "batch/command_line.h"
-#include "report/format_real.h"
+#include "batch/exit_codes.h"
 #include "physics/circuit.h"
 #include "physics/compute_design.h"
 #include "physics/point_field.h"
+#include "report/format_real.h"
+#include "tests/support/digits.h"
+#include "tests/support/scratch_dir.h"
 
-
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::DefaultGrid;
+using batch::Grid;
+using batch::kAllOk;
+using batch::kSomeNotOk;
+using batch::RunCommandLine;
 
 struct ToolRun {
   int exit_code;
@@ -62,20 +66,6 @@ Computed Compute(DesignState state) {
   ComputeDesign(state);
   const Real32 Id = RmsCurrent(state);
   return Computed{state, Id};
-}
-
-// The value written with as many significant digits as `expected` has.
-std::string Rounded(Real32 value, const std::string& expected) {
-  int digits = 0;
-  bool leading = true;
-  for (char c : expected) {
-    if (c == 'e') break;
-    if (c >= '1' && c <= '9') leading = false;
-    if (c >= '0' && c <= '9' && !leading) ++digits;
-  }
-  char text[40];
-  std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value.f()));
-  return text;
 }
 
 TEST(BatchFieldMap, ValuesAreTheFieldRoutinesValuesAtTheGridPoints) {
@@ -119,8 +109,8 @@ TEST(BatchFieldMap, ValuesAreTheFieldRoutinesValuesAtTheGridPoints) {
   };
   for (const KnownField& point : known) {
     SCOPED_TRACE("line " + std::to_string(point.line));
-    EXPECT_EQ(Rounded(Stored(lines[point.line][2]), point.Bxd), point.Bxd);
-    EXPECT_EQ(Rounded(Stored(lines[point.line][3]), point.Bzd), point.Bzd);
+    EXPECT_TRUE(MatchesFigure(point.Bxd, Stored(lines[point.line][2]).f()));
+    EXPECT_TRUE(MatchesFigure(point.Bzd, Stored(lines[point.line][3]).f()));
   }
 }
 
@@ -143,12 +133,11 @@ TEST(BatchFieldMap, AFaultMarksItsPointAndTheOthersAreComputed) {
 }
 
 TEST(BatchFieldMap, TheDesignComesFromAFilesFirstRowThenFromTheOptions) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("varn-batch-design-" + std::to_string(getpid()));
+  const ScratchDir scratch;
+  const std::string file = scratch.File("designs.csv");
   std::ofstream(file) << "R1,R2,H,x\n0.05,0.06,0.02,0.5\n0.01,0.02,0.03,0\n";
-  const ToolRun run = RunTool(
-      {"map", "--design", file.string(), "--H", "0.03", "--x", "0:0.055:2", "--z", "0:0.01:2"});
-  std::filesystem::remove(file);
+  const ToolRun run =
+      RunTool({"map", "--design", file, "--H", "0.03", "--x", "0:0.055:2", "--z", "0:0.01:2"});
   ASSERT_EQ(run.exit_code, kAllOk) << run.err;
 
   DesignState state;
@@ -191,4 +180,4 @@ TEST(BatchFieldMap, TheDefaultGridSurroundsTheWindingWithEqualSteps) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -1,6 +1,7 @@
 // The pictures of a field map: their files, their size, cairo's objects.
+#include "batch/picture/map_picture.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,8 +12,8 @@
 
 #include "batch/command_line.h"
 #include "batch/exit_codes.h"
-#include "batch/picture/map_picture.h"
 #include "tests/batch/tool_run.h"
+#include "tests/support/scratch_dir.h"
 
 #ifdef VARN_TEST_HAS_CAIRO
 #include <cairo.h>
@@ -20,8 +21,16 @@
 #include "batch/picture/cairo_handles.h"
 #endif
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
+
+using batch::CairoFailure;
+using batch::kAllOk;
+using batch::kUsageOrFileError;
+using batch::PicturesAvailable;
+using batch::RunCommandLine;
+using batch::UsableContext;
+using batch::UsableSurface;
 
 struct ToolRun {
   int exit_code;
@@ -43,12 +52,8 @@ std::size_t LineCount(const std::string& text) {
   return lines;
 }
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+// A file that cannot be read reads as empty.
+std::string FileText(const std::filesystem::path& path) { return ReadFile(path).value_or(""); }
 
 std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
   std::uint32_t value = 0;
@@ -58,9 +63,8 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
 }
 
 TEST(BatchFieldMap, WritesPngAndSvgOfTheRequestedSize) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("varn-batch-pictures-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const ScratchDir scratch;
+  const std::filesystem::path dir = scratch.path();
   const std::filesystem::path png = dir / "map.png";
   const std::filesystem::path svg = dir / "map.svg";
   const ToolRun run =
@@ -91,7 +95,6 @@ TEST(BatchFieldMap, WritesPngAndSvgOfTheRequestedSize) {
   EXPECT_NE(root_tag.find("width=\"640px\""), std::string::npos) << root_tag;
   EXPECT_NE(root_tag.find("height=\"480px\""), std::string::npos) << root_tag;
   EXPECT_TRUE(svg_text.ends_with("</svg>\n"));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(BatchFieldMap, APictureThatCannotBeWrittenIsAFileError) {
@@ -128,19 +131,14 @@ class BuiltToolPictures : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!PicturesAvailable()) GTEST_SKIP() << "varn-batch was built without cairo";
-    dir_ = std::filesystem::temp_directory_path() /
-           ("varn-batch-built-pictures-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
   std::size_t EntryCount() const {
     return static_cast<std::size_t>(
         std::distance(std::filesystem::directory_iterator(dir_), {}));
   }
 
-  std::filesystem::path dir_;
+  ScratchDir scratch_;
+  const std::filesystem::path dir_{scratch_.path()};
 };
 
 TEST_F(BuiltToolPictures, AreDrawnThoughTheReaderOfTheCsvHasGone) {
@@ -175,4 +173,4 @@ TEST_F(BuiltToolPictures, APictureThatCannotBeWrittenWholeLeavesTheOldOne) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

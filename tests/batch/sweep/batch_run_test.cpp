@@ -7,22 +7,21 @@
 #include <string>
 #include <vector>
 
-namespace varn::batch {
+#include "tests/support/default_report.h"
+
+namespace varn::testing {
 namespace {
+
+using batch::BatchOptions;
+using batch::kAllOk;
+using batch::kRowsInFlight;
+using batch::kSomeNotOk;
+using batch::kUsageOrFileError;
+using batch::OutputFormat;
+using batch::RunBatch;
 
 constexpr const char* kHeader =
     "R1,R2,H,D,LAMBDA,Freq,Ed,x,z,N,R,L,ZL,Id,P,B0d,Bxd,Bzd,regime,status\n";
-
-// The start-up defaults: the inputs as stored, then the report's values.
-constexpr const char* kDefaultsLine =
-    " 9.99999977648258E-0003, 1.99999995529652E-0002, 2.99999993294477E-0002,"
-    " 1.00000004749745E-0003, 6.00000023841858E-0001, 0.00000000000000E+0000,"
-    " 1.00000000000000E+0000, 0.00000000000000E+0000, 0.00000000000000E+0000,"
-    " 2.29183105468750E+0002, 4.59282875061035E-0001, 8.03295522928238E-0004,"
-    " 0.00000000000000E+0000, 2.17730736732483E+0000, 2.17730736732483E+0000,"
-    " 1.48447221145034E-0002, 4.16482766243259E-0013, 1.48474276065826E-0002,long,ok\n";
-
-constexpr const char* kDefaultsRow = "0.01,0.02,0.03,0.001,0.6,0,1,0,0";
 
 struct ToolRun {
   int exit_code;
@@ -52,15 +51,16 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string StatusOf(const std::string& line) { return line.substr(line.rfind(',') + 1); }
 
 TEST(BatchRun, TheDefaultsGiveTheReportsValues) {
-  const ToolRun full = RunOn(std::string("R1,R2,H,D,LAMBDA,Freq,Ed,x,z\n") + kDefaultsRow + "\n");
+  const ToolRun full =
+      RunOn(std::string("R1,R2,H,D,LAMBDA,Freq,Ed,x,z\n") + std::string(kDefaultBatchRow) + "\n");
   EXPECT_EQ(full.exit_code, kAllOk);
-  EXPECT_EQ(full.out, std::string(kHeader) + kDefaultsLine);
+  EXPECT_EQ(full.out, std::string(kHeader) + DefaultBatchCsvLine());
   EXPECT_EQ(full.err, "");
 
   // Missing columns take the defaults; the named ones may come in any order.
   for (const char* input : {"Ed\n1\n", " z , R1\r\n0,0.01\r\n"}) {
     SCOPED_TRACE(input);
-    EXPECT_EQ(RunOn(input).out, std::string(kHeader) + kDefaultsLine);
+    EXPECT_EQ(RunOn(input).out, std::string(kHeader) + DefaultBatchCsvLine());
   }
 }
 
@@ -88,7 +88,8 @@ TEST(BatchRun, ABadRowGetsItsStatusAndTheNextRowIsStillComputed) {
       {"-0.0078125,0.0703125,0.1,0.001,0.6,0,1,0,0", "error 207 in Bxd"},
   };
   std::string input = "R1,R2,H,D,LAMBDA,Freq,Ed,x,z\n";
-  for (const BadRow& row : rows) input += std::string(row.cells) + "\n" + kDefaultsRow + "\n";
+  for (const BadRow& row : rows)
+    input += std::string(row.cells) + "\n" + std::string(kDefaultBatchRow) + "\n";
 
   const ToolRun run = RunOn(input);
   EXPECT_EQ(run.exit_code, kSomeNotOk);
@@ -97,7 +98,7 @@ TEST(BatchRun, ABadRowGetsItsStatusAndTheNextRowIsStillComputed) {
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(rows[i].cells);
     EXPECT_EQ(StatusOf(lines[1 + 2 * i]), rows[i].status);
-    EXPECT_EQ(lines[2 + 2 * i] + "\n", kDefaultsLine);
+    EXPECT_EQ(lines[2 + 2 * i] + "\n", DefaultBatchCsvLine());
   }
 }
 
@@ -121,9 +122,9 @@ TEST(BatchRun, AFaultKeepsWhatWasComputedBeforeIt) {
 }
 
 TEST(BatchRun, JsonLinesCarryTheSameTexts) {
-  const ToolRun run =
-      RunOn(std::string("R1,R2,H,D,LAMBDA,Freq,Ed,x,z\n") + kDefaultsRow + "\n0.01,0.02,0.03\n", 2,
-            OutputFormat::kJsonLines);
+  const ToolRun run = RunOn(std::string("R1,R2,H,D,LAMBDA,Freq,Ed,x,z\n") +
+                                std::string(kDefaultBatchRow) + "\n0.01,0.02,0.03\n",
+                            2, OutputFormat::kJsonLines);
   EXPECT_EQ(run.out,
             "{\"R1\":9.99999977648258E-0003,\"R2\":1.99999995529652E-0002,"
             "\"H\":2.99999993294477E-0002,\"D\":1.00000004749745E-0003,"
@@ -219,4 +220,4 @@ TEST(BatchRun, OutputThatFailsStopsTheBatchAtItsWindow) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

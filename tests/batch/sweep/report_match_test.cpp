@@ -13,12 +13,8 @@
 #include "report/format_real.h"
 #include "tests/support/process.h"
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
-
-using varn::subprocess::BuiltProgram;
-using varn::subprocess::ProgramRun;
-using varn::subprocess::RunProgram;
 
 // The inputs as typed, in the batch's column order.
 struct TypedDesign {
@@ -155,4 +151,4 @@ TEST(BatchReportMatch, EveryBatchTextIsTheReportsText) {
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/batch/tool_run.h"
+#include "tests/support/scratch_dir.h"
 
 // The address sanitizer keeps freed memory in quarantine and shadows all of
 // it, so its figures are its own rather than the tool's.
@@ -19,7 +20,7 @@
 #endif
 #endif
 
-namespace varn::batch {
+namespace varn::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,11 +36,6 @@ class BatchStreamMemory : public ::testing::Test {
 #ifdef VARN_TEST_UNDER_ASAN
     GTEST_SKIP() << "the address sanitizer's memory is not the tool's";
 #endif
-    dir_ = fs::temp_directory_path() / ("varn-batch-memory-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
   }
 
   // Lines of the output file, read a block at a time.
@@ -58,7 +54,8 @@ class BatchStreamMemory : public ::testing::Test {
     return RunBuiltTool({"--threads", "4", input}, setup);
   }
 
-  fs::path dir_;
+  ScratchDir scratch_;
+  const fs::path dir_{scratch_.path()};
 };
 
 TEST_F(BatchStreamMemory, HundredsOfThousandsOfRowsTakeNoMoreThanAFew) {
@@ -105,4 +102,4 @@ TEST_F(BatchStreamMemory, ALineOfTenMillionCommasOrACellOfTenMillionBytesIsSmall
 }
 
 }  // namespace
-}  // namespace varn::batch
+}  // namespace varn::testing

@@ -1,0 +1,164 @@
+#include "batch/winding/coil_row.h"
+
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "batch/designs/message_text.h"
+#include "batch/designs/typed_cell.h"
+
+namespace varn::batch {
+namespace {
+
+using workbench::CoilInput;
+using workbench::Insulation;
+using workbench::InsulationClass;
+using workbench::Material;
+using workbench::WindingStyle;
+using workbench::WireTemperature;
+
+// The start-up defaults of the legacy inputs, as decimals: the float a
+// legacy cell is stored as plays no part in the double figures.
+constexpr double kLegacyDefaults[kInputCount] = {0.01, 0.02, 0.03, 0.001, 0.6, 0, 1, 0, 0};
+
+std::size_t Index(std::string_view name) { return *FindInputColumn(name); }
+
+class RowCells {
+ public:
+  RowCells(const ColumnLayout& layout, const CsvRecord& record, std::string& bad)
+      : layout_(layout), record_(record), bad_(bad) {}
+
+  double Legacy(std::string_view name) const {
+    const std::size_t input = Index(name);
+    const std::optional<std::size_t> column = layout_.ColumnOf(input);
+    if (!column) return kLegacyDefaults[input];
+    // Stored as 32 bits, so a number within the double range.
+    return static_cast<double>(ReadNumberCell(record_.cells[*column]).value_or(0));
+  }
+
+  // The cell's text; nothing when the column is not named or the cell is empty.
+  std::optional<std::string_view> Text(WindingInput input) const {
+    const std::optional<std::size_t> column = layout_.ColumnOf(input);
+    if (!column || record_.cells[*column].empty()) return std::nullopt;
+    return record_.cells[*column];
+  }
+
+  std::optional<double> Number(WindingInput input) {
+    const std::optional<std::string_view> text = Text(input);
+    if (!text) return std::nullopt;
+    const std::optional<long double> value = ReadNumberCell(*text);
+    if (!value || std::fabs(*value) > std::numeric_limits<double>::max()) {
+      Bad(input, *text, "is not a number");
+      return std::nullopt;
+    }
+    return static_cast<double>(*value);
+  }
+
+  void Bad(WindingInput input, std::string_view text, std::string_view why) {
+    if (!bad_.empty()) return;
+    bad_ = std::string(kWindingInputNames[static_cast<std::size_t>(input)]) + " \"" +
+           MessageText(text) + "\" " + std::string(why);
+  }
+
+  void Contradiction(std::string_view why) {
+    if (bad_.empty()) bad_ = why;
+  }
+
+ private:
+  const ColumnLayout& layout_;
+  const CsvRecord& record_;
+  std::string& bad_;
+};
+
+template <typename Choice, std::size_t Count>
+struct Words {
+  std::string_view word[Count];
+  Choice choice[Count];
+};
+
+template <typename Choice, std::size_t Count>
+std::optional<Choice> Word(RowCells& cells, WindingInput input, const Words<Choice, Count>& words,
+                           std::string_view expected) {
+  const std::optional<std::string_view> text = cells.Text(input);
+  if (!text) return std::nullopt;
+  for (std::size_t i = 0; i < Count; ++i)
+    if (*text == words.word[i]) return words.choice[i];
+  cells.Bad(input, *text, expected);
+  return std::nullopt;
+}
+
+constexpr Words<Material, 2> kMaterials{{"copper", "aluminium"},
+                                        {Material::kCopper, Material::kAluminium}};
+constexpr Words<WindingStyle, 2> kStyles{{"square", "orthocyclic"},
+                                         {WindingStyle::kSquare, WindingStyle::kOrthocyclic}};
+constexpr Words<InsulationClass, 4> kClasses{
+    {"A", "B", "F", "H"},
+    {InsulationClass::kA, InsulationClass::kB, InsulationClass::kF, InsulationClass::kH}};
+
+}  // namespace
+
+CoilRow ReadCoilRow(const ColumnLayout& layout, const CsvRecord& record) {
+  CoilRow row;
+  RowCells cells(layout, record, row.bad_cell);
+  CoilInput& coil = row.coil;
+  coil.bobbin = {cells.Legacy("R1"), cells.Legacy("R2"), cells.Legacy("H")};
+  coil.supply = {cells.Legacy("Ed"), cells.Legacy("Freq")};
+  coil.legacy_lambda = cells.Legacy("LAMBDA");
+
+  // A size name is one word of a table: any text that is not one is shown
+  // in the reason the way a message shows input, and is still no size.
+  if (const std::optional<std::string_view> wire = cells.Text(WindingInput::kWire))
+    coil.size = MessageText(*wire);
+  const std::optional<double> bare = cells.Number(WindingInput::kDc);
+  const std::optional<double> build = cells.Number(WindingInput::kBuild);
+  row.names_overall = layout.ColumnOf(Index("D")).has_value();
+  row.gives_wire = !coil.size.empty() || bare || build;
+  coil.bare = bare.value_or(cells.Legacy("D"));
+  if (row.names_overall) {
+    if (build) cells.Contradiction("build and D both give the overall diameter: give one of them");
+    coil.insulation = {Insulation::Kind::kOverall, cells.Legacy("D")};
+  } else {
+    coil.insulation = {Insulation::Kind::kBuild, build.value_or(0)};
+  }
+
+  coil.material = Word(cells, WindingInput::kMaterial, kMaterials, "is not copper or aluminium")
+                      .value_or(Material::kCopper);
+  coil.style = Word(cells, WindingInput::kStyle, kStyles, "is not square or orthocyclic")
+                   .value_or(WindingStyle::kOrthocyclic);
+  const std::optional<InsulationClass> insulation_class =
+      Word(cells, WindingInput::kClass, kClasses, "is not A, B, F or H");
+  row.has_class = insulation_class.has_value();
+  if (insulation_class) coil.insulation_class = *insulation_class;
+
+  const std::optional<double> fixed = cells.Number(WindingInput::kT);
+  const std::optional<double> Rth = cells.Number(WindingInput::kRth);
+  const std::optional<double> ambient = cells.Number(WindingInput::kTa);
+  const std::optional<double> duty = cells.Number(WindingInput::kDuty);
+  if (Rth) {
+    if (fixed) cells.Contradiction("T and Rth both set the temperature: give one of them");
+    coil.temperature.kind = WireTemperature::Kind::kThermal;
+    coil.temperature.thermal = {*Rth, ambient.value_or(20), duty.value_or(1)};
+  } else {
+    if (ambient || duty || row.has_class)
+      cells.Contradiction("Ta, duty and class belong to the thermal model: they need Rth");
+    coil.temperature.kind = WireTemperature::Kind::kFixed;
+    coil.temperature.fixed = fixed.value_or(20);
+  }
+  return row;
+}
+
+std::optional<double> DerivedOverallDiameter(const CoilRow& row) {
+  if (row.names_overall || !row.gives_wire || !row.bad_cell.empty()) return std::nullopt;
+  double bare = row.coil.bare;
+  if (!row.coil.size.empty()) {
+    const workbench::SizeLookup lookup = workbench::FindSize(row.coil.size);
+    if (!lookup.verdict.ok()) return std::nullopt;
+    bare = lookup.size.bare;
+  }
+  const workbench::WireResult wire = workbench::MakeWire(bare, row.coil.insulation);
+  if (!wire.verdict.ok() || wire.wire.overall > std::numeric_limits<float>::max())
+    return std::nullopt;
+  return wire.wire.overall;
+}
+
+}  // namespace varn::batch

@@ -1,0 +1,25 @@
+#pragma once
+// Where the wound coil's inductance comes from. The whole turns' L is L/N^2 of
+// the bobbin times their number squared; a source gives L/N^2 for a computed
+// row, or says why it has none.
+#include <optional>
+#include <string>
+
+#include "batch/sweep/design_result.h"
+
+namespace varn::batch {
+
+struct InductancePerTurnSquared {
+  std::optional<double> value;  // H
+  std::string why_not;          // when there is no value
+};
+
+using InductanceSource = InductancePerTurnSquared (*)(const DesignResult& result);
+
+// The legacy L of the row over its legacy N squared. Every legacy formula is
+// N^2 times a factor of the shape alone (both its main term and its
+// correction carry N^2), so this is that factor, up to the 32-bit roundings of
+// the stored L and N. Nothing when the row stopped before its L.
+InductancePerTurnSquared LegacyInductancePerTurnSquared(const DesignResult& result);
+
+}  // namespace varn::batch

@@ -1,0 +1,130 @@
+#include "batch/winding/solve_inputs.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "batch/designs/message_text.h"
+#include "batch/designs/typed_cell.h"
+
+namespace varn::batch {
+namespace {
+
+using workbench::DesignRequest;
+using workbench::Target;
+using workbench::WireTemperature;
+
+constexpr std::pair<std::string_view, Target> kTargets[] = {{"B0", Target::kCentreField},
+                                                            {"ampere-turns", Target::kAmpereTurns},
+                                                            {"current", Target::kCurrent},
+                                                            {"power", Target::kPower},
+                                                            {"inductance", Target::kInductance}};
+constexpr std::pair<std::string_view, workbench::Material> kMaterials[] = {
+    {"copper", workbench::Material::kCopper}, {"aluminium", workbench::Material::kAluminium}};
+constexpr std::pair<std::string_view, workbench::WindingStyle> kStyles[] = {
+    {"square", workbench::WindingStyle::kSquare},
+    {"orthocyclic", workbench::WindingStyle::kOrthocyclic}};
+constexpr std::pair<std::string_view, workbench::SizeSeries> kSeries[] = {
+    {"awg", workbench::SizeSeries::kAwg},
+    {"r20", workbench::SizeSeries::kMetricR20},
+    {"r40", workbench::SizeSeries::kMetricR40}};
+constexpr std::string_view kNumbers[] = {"R1",    "R2", "H",   "Ed", "Freq",
+                                         "build", "T",  "Rth", "Ta", "duty"};
+
+std::string Shown(std::string_view name, const std::string& text) {
+  return std::string(name) + " " + MessageText(text);
+}
+
+double ReadNumber(std::string_view name, const std::string& text) {
+  const std::optional<long double> value = ReadNumberCell(text);
+  if (!value || !std::isfinite(static_cast<double>(*value)))
+    throw std::invalid_argument(Shown(name, text) + ": not a number");
+  return static_cast<double>(*value);
+}
+
+template <typename Choice, std::size_t Count>
+Choice ReadWord(std::string_view name, const std::string& text,
+                const std::pair<std::string_view, Choice> (&words)[Count]) {
+  std::string expected;
+  for (const auto& [word, choice] : words) {
+    if (text == word) return choice;
+    expected += (expected.empty() ? "" : ", ") + std::string(word);
+  }
+  throw std::invalid_argument(Shown(name, text) + ": one of " + expected);
+}
+
+}  // namespace
+
+bool IsSolveTarget(std::string_view name) {
+  for (const auto& [target, ignored] : kTargets)
+    if (name == target) return true;
+  return false;
+}
+
+bool IsSolveInput(std::string_view name) {
+  for (std::string_view number : kNumbers)
+    if (name == number) return true;
+  return IsSolveTarget(name) || name == "material" || name == "style" || name == "series";
+}
+
+void SetSolveInput(SolveInputs& inputs, std::string_view name, const std::string& text) {
+  DesignRequest& r = inputs.request;
+  for (const auto& [option, target] : kTargets)
+    if (name == option) {
+      if (inputs.target_given)
+        throw std::invalid_argument(Shown(name, text) + ": one target at most");
+      r.value = ReadNumber(name, text);
+      r.target = target;
+      inputs.target_given = true;
+      return;
+    }
+  if (name == "material") {
+    r.material = ReadWord(name, text, kMaterials);
+  } else if (name == "style") {
+    r.style = ReadWord(name, text, kStyles);
+  } else if (name == "series") {
+    r.series = ReadWord(name, text, kSeries);
+  } else {
+    const double value = ReadNumber(name, text);
+    if (name == "R1")
+      r.bobbin.R1 = value;
+    else if (name == "R2")
+      r.bobbin.R2 = value;
+    else if (name == "H")
+      r.bobbin.H = value;
+    else if (name == "Ed")
+      r.supply.Ed = value;
+    else if (name == "Freq")
+      r.supply.freq = value;
+    else if (name == "build")
+      r.build = value;
+    else if (name == "T")
+      inputs.fixed = value;
+    else if (name == "Rth")
+      inputs.Rth = value;
+    else if (name == "Ta")
+      inputs.ambient = value;
+    else if (name == "duty")
+      inputs.duty = value;
+    else
+      throw std::invalid_argument("unknown input " + MessageText(name));
+  }
+}
+
+DesignRequest MakeSolveRequest(const SolveInputs& inputs) {
+  if (!inputs.target_given)
+    throw std::invalid_argument("give one target: B0, ampere-turns, current, power or inductance");
+  DesignRequest r = inputs.request;
+  if (inputs.Rth) {
+    if (inputs.fixed) throw std::invalid_argument("T and Rth both set the temperature: give one");
+    r.temperature.kind = WireTemperature::Kind::kThermal;
+    r.temperature.thermal = {*inputs.Rth, inputs.ambient.value_or(20), inputs.duty.value_or(1)};
+  } else {
+    if (inputs.ambient || inputs.duty) throw std::invalid_argument("Ta and duty need Rth");
+    r.temperature.kind = WireTemperature::Kind::kFixed;
+    r.temperature.fixed = inputs.fixed.value_or(20);
+  }
+  return r;
+}
+
+}  // namespace varn::batch

@@ -1,0 +1,37 @@
+#pragma once
+// The inputs of a solve by name, as the command line gives them (--R1 0.01)
+// and as a file of targets names its columns (R1): each read and checked in
+// one place, then made into the workbench's request.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workbench/design_request.h"
+
+namespace varn::batch {
+
+struct SolveInputs {
+  // Bobbin, supply, material, style, build and series; the target and its
+  // value once one is given. The supply starts as a batch row's, 1 V DC.
+  workbench::DesignRequest request;
+  bool target_given = false;
+  std::optional<double> fixed, Rth, ambient, duty;  // T, Rth, Ta, duty
+};
+
+// Whether `name` is one of the inputs: R1, R2, H, Ed, Freq, build, T, Rth,
+// Ta, duty (numbers in the typed syntax, in double), material, style, series
+// (words), or a target: B0, ampere-turns, current, power, inductance.
+bool IsSolveInput(std::string_view name);
+bool IsSolveTarget(std::string_view name);
+
+// Sets one input from its text. Throws std::invalid_argument naming the
+// input and its text (as a message shows input): a number that cannot be
+// read, a word that is not one of the input's, a second target.
+void SetSolveInput(SolveInputs& inputs, std::string_view name, const std::string& text);
+
+// The request, with the temperature fixed (T, 20 C by default) or the
+// thermal model (Rth with Ta and duty). Throws std::invalid_argument for no
+// target, for T with Rth, and for Ta or duty without Rth.
+workbench::DesignRequest MakeSolveRequest(const SolveInputs& inputs);
+
+}  // namespace varn::batch

@@ -1,0 +1,155 @@
+#include "batch/winding/winding_columns.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "batch/winding/coil_row.h"
+#include "batch/winding/winding_names.h"
+
+namespace varn::batch {
+namespace {
+
+using workbench::CoilAnalysis;
+using workbench::Status;
+
+// The cells of one row, in the order of WindingColumnNames.
+class Cells {
+ public:
+  Cells(LineWriter& line, const std::vector<std::string>& names) : line_(line), names_(names) {}
+
+  void Decimal(const std::optional<double>& value) { line_.Decimal(Next(), value); }
+  void Integer(const std::optional<std::int64_t>& value) { line_.Integer(Next(), value); }
+  void Word(const std::optional<std::string_view>& word) { line_.Word(Next(), word); }
+  void Sentence(const std::optional<std::string_view>& text) { line_.Sentence(Next(), text); }
+
+ private:
+  std::string_view Next() { return names_[at_++]; }
+
+  LineWriter& line_;
+  const std::vector<std::string>& names_;
+  std::size_t at_ = 0;
+};
+
+template <typename T>
+std::optional<T> If(bool known, T value) {
+  if (!known) return std::nullopt;
+  return value;
+}
+
+// What the analysis found, stage by stage: a later stage is known only when
+// the earlier ones are.
+struct Known {
+  bool wire, layout, legacy, point, duty;
+};
+
+Known WhatIsKnown(const CoilAnalysis& a, bool analysed, bool has_class) {
+  Known k{};
+  if (!analysed) return k;
+  k.wire = a.wire.bare > 0 && a.wire.overall >= a.wire.bare && std::isfinite(a.wire.overall);
+  k.layout = k.wire && a.layout.verdict.ok() && a.layout.turns > 0;
+  k.legacy = k.layout && a.legacy.verdict.ok() && a.legacy.lambda > 0;
+  k.point = k.legacy && a.verdict.ok();
+  k.duty = k.point && has_class && a.duty_limit.verdict.ok() && a.duty_limit.limit > 0;
+  return k;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& WindingColumnNames() {
+  // clang-format off
+  static const std::vector<std::string_view> names = {
+      "size", "Dc", "D_overall", "material", "style",
+      "layers", "turns_odd_layer", "turns_even_layer", "turns", "mean_turn", "wire_length",
+      "mass", "fill", "N_legacy", "N_legacy_diff", "N_note",
+      "L_whole", "T_hot", "R_hot", "Z", "I", "P_hot", "P_mean", "ampere_turns", "J", "B0_hot",
+      "tau", "duty_max", "winding_status", "winding_reason"};
+  // clang-format on
+  return names;
+}
+
+WindingColumns::WindingColumns(InductanceSource source, std::string_view name_suffix)
+    : source_(source) {
+  for (std::string_view name : WindingColumnNames())
+    names_.push_back(std::string(name) + std::string(name_suffix));
+}
+
+void WindingColumns::Prepare(const ColumnLayout& layout, const CsvRecord& record,
+                             DesignRow& row) const {
+  if (!row.status.ok()) return;
+  const std::optional<double> overall = DerivedOverallDiameter(ReadCoilRow(layout, record));
+  if (overall) row.state.D = Ext(static_cast<long double>(*overall));
+}
+
+bool WindingColumns::Append(const ColumnLayout& layout, const CsvRecord& record,
+                            const DesignResult& result, LineWriter& line) const {
+  // The legacy cells must all be numbers for the bobbin and the supply.
+  bool readable = record.cell_count == layout.size();
+  for (bool stored : result.row.stored) readable &= stored;
+
+  CoilRow row;
+  CoilAnalysis a;
+  std::string status;
+  std::string reason;
+  bool analysed = false;
+  const InductancePerTurnSquared inductance = source_(result);
+  if (readable) row = ReadCoilRow(layout, record);
+  if (!readable) {
+    status = kNoInductanceStatus;
+    reason = inductance.why_not;
+  } else if (!row.bad_cell.empty()) {
+    status = kBadCellStatus;
+    reason = row.bad_cell;
+  } else {
+    row.coil.inductance_per_turn_squared =
+        inductance.value.value_or(std::numeric_limits<double>::quiet_NaN());
+    a = workbench::AnalyseCoil(row.coil);
+    analysed = true;
+    status = workbench::StatusName(a.verdict.status);
+    reason = a.verdict.reason;
+    // The analysis reached the inductance, which this row's source lacks.
+    if (!inductance.value && a.verdict.status == Status::kInvalidInductance) {
+      status = kNoInductanceStatus;
+      reason = inductance.why_not;
+    }
+  }
+  const Known k = WhatIsKnown(a, analysed, row.has_class);
+  const workbench::Layout& lay = a.layout;
+  const workbench::OperatingPoint& p = a.point;
+
+  Cells cells(line, names_);
+  cells.Word(If<std::string_view>(analysed && !a.size_name.empty(), a.size_name));
+  cells.Decimal(If(k.wire, a.wire.bare));
+  cells.Decimal(If(k.wire, a.wire.overall));
+  cells.Word(If<std::string_view>(analysed, MaterialWord(row.coil.material)));
+  cells.Word(If<std::string_view>(analysed, StyleWord(row.coil.style)));
+  cells.Integer(If(k.layout, lay.layers));
+  cells.Integer(If(k.layout, lay.turns_odd_layer));
+  cells.Integer(If(k.layout, lay.turns_even_layer));
+  cells.Integer(If(k.layout, lay.turns));
+  cells.Decimal(If(k.layout, lay.mean_turn_length));
+  cells.Decimal(If(k.layout, lay.wire_length));
+  cells.Decimal(If(k.layout, lay.conductor_mass));
+  cells.Decimal(If(k.layout, lay.fill_factor));
+  cells.Decimal(If(k.legacy, a.legacy.legacy_turns));
+  cells.Decimal(If(k.legacy, a.legacy.difference));
+  cells.Word(If<std::string_view>(
+      k.legacy, a.legacy.differs_by_more_than_a_layer ? kMoreThanALayerNote : std::string_view()));
+  cells.Decimal(If(k.point, a.inductance));
+  cells.Decimal(If(k.point, a.temperature));
+  cells.Decimal(If(k.point, p.resistance));
+  cells.Decimal(If(k.point, p.impedance));
+  cells.Decimal(If(k.point, p.current));
+  cells.Decimal(If(k.point, p.power));
+  cells.Decimal(If(k.point, a.mean_power));
+  cells.Decimal(If(k.point, p.ampere_turns));
+  cells.Decimal(If(k.point, p.current_density));
+  cells.Decimal(If(k.point, a.centre_field));
+  cells.Decimal(If(k.point, p.time_constant));
+  cells.Decimal(If(k.duty, a.duty_limit.max_duty));
+  cells.Word(std::string_view(status));
+  cells.Sentence(If<std::string_view>(!reason.empty(), reason));
+  return status == "ok";
+}
+
+}  // namespace varn::batch

@@ -1,0 +1,35 @@
+// The exact physics: the self-inductance of the default winding and of the
+// extreme shapes, and the field at a point inside the winding, on its end
+// face and on an edge. Read against BM_FieldFloor of the same run.
+#include <benchmark/benchmark.h>
+
+#include "exact/field.h"
+#include "exact/inductance.h"
+
+namespace varn {
+namespace {
+
+constexpr double kDefaultTurns = 229.18310546875;
+constexpr ExactWinding kDefaultWinding{0.01, 0.02, 0.03, kDefaultTurns};
+
+void BM_ExactInductance(benchmark::State& bench, ExactWinding winding) {
+  for (auto _ : bench) benchmark::DoNotOptimize(ExactInductance(winding));
+}
+BENCHMARK_CAPTURE(BM_ExactInductance, default, kDefaultWinding);
+BENCHMARK_CAPTURE(BM_ExactInductance, flat_H_R2_1e-3, ExactWinding{0.01, 0.02, 2e-5, kDefaultTurns});
+BENCHMARK_CAPTURE(BM_ExactInductance, long_H_R2_1e3, ExactWinding{0.01, 0.02, 20, kDefaultTurns});
+BENCHMARK_CAPTURE(BM_ExactInductance, thin_R1_R2_0.999,
+                  ExactWinding{0.01998, 0.02, 0.03, kDefaultTurns});
+BENCHMARK_CAPTURE(BM_ExactInductance, solid_R1_0, ExactWinding{0, 0.02, 0.03, kDefaultTurns});
+
+void BM_ExactField(benchmark::State& bench, double x, double z) {
+  const double current = 2.1773074;
+  for (auto _ : bench) benchmark::DoNotOptimize(ExactField(kDefaultWinding, current, x, z));
+}
+BENCHMARK_CAPTURE(BM_ExactField, inside, 0.015, 0.005);
+BENCHMARK_CAPTURE(BM_ExactField, end_face, 0.015, 0.015);
+BENCHMARK_CAPTURE(BM_ExactField, inner_edge, 0.01, 0.015);
+BENCHMARK_CAPTURE(BM_ExactField, outer_edge, 0.02, 0.015);
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/command_line.h"
+#include "batch/exit_codes.h"
+#include "batch/winding/solve_run.h"
+#include "tests/batch/winding/output_cells.h"
+
+namespace varn::testing {
+namespace {
+
+using batch::kAllOk;
+using batch::kSomeNotOk;
+using batch::kUsageOrFileError;
+using batch::RunCommandLine;
+
+struct ToolRun {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+// The worked design's bobbin and wire: copper, orthocyclic, build 0.02 mm, R40.
+const std::vector<std::string> kWorkedDesign = {"solve", "--R1", "0.01", "--R2",    "0.02",   "--H",
+                                                "0.03",  "--Ed", "12",   "--build", "0.00002"};
+
+ToolRun Solve(std::vector<std::string> extra, std::vector<std::string> args = kWorkedDesign) {
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  const int exit_code = RunCommandLine(args, in, out, err);
+  return ToolRun{exit_code, out.str(), err.str()};
+}
+
+double Number(const std::map<std::string, std::string>& row, const std::string& name) {
+  const std::string& cell = row.at(name);
+  EXPECT_NE(cell, "") << name;
+  return cell.empty() ? NAN : std::stod(cell);
+}
+
+TEST(BatchSolve, TheGuidesWorkedDesign) {
+  const ToolRun run = Solve({"--T", "80", "--B0", "0.02"});
+  EXPECT_EQ(run.exit_code, kAllOk);
+  EXPECT_EQ(run.err, "");
+  const auto rows = NamedRows(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].at("wire"), "continuous");
+  EXPECT_EQ(rows[1].at("wire"), "thinner");
+  EXPECT_EQ(rows[2].at("wire"), "thicker");
+  // docs/workbench.md: Dc 0.378478 mm, 1978.09 turns, 35.3075 ohm; 0.375 mm and 0.4 mm.
+  EXPECT_NEAR(Number(rows[0], "Dc"), 0.378478e-3, 1e-9);
+  EXPECT_NEAR(Number(rows[0], "turns"), 1978.09, 0.01);
+  EXPECT_NEAR(Number(rows[0], "R_hot"), 35.3075, 1e-4);
+  EXPECT_NEAR(Number(rows[0], "B0_hot"), 0.02, 0.02 * 1e-6);
+  EXPECT_EQ(rows[0].at("layers"), "");
+  EXPECT_EQ(rows[1].at("size"), "0.375 mm");
+  EXPECT_EQ(rows[1].at("turns"), "1931");
+  EXPECT_NEAR(Number(rows[1], "B0_hot"), 0.0197929, 1e-7);
+  EXPECT_EQ(rows[2].at("size"), "0.4 mm");
+  EXPECT_EQ(rows[2].at("turns"), "1755");
+  EXPECT_EQ(rows[2].at("layers"), "26");
+  EXPECT_EQ(rows[2].at("turns_odd_layer"), "68");
+  EXPECT_EQ(rows[2].at("turns_even_layer"), "67");
+  EXPECT_NEAR(Number(rows[2], "R_hot"), 28.0110, 1e-4);
+  EXPECT_NEAR(Number(rows[2], "I"), 0.428403, 1e-6);
+  EXPECT_NEAR(Number(rows[2], "P_hot"), 5.14083, 1e-5);
+  EXPECT_NEAR(Number(rows[2], "B0_hot"), 0.0223665, 1e-7);
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.at("status"), "ok");
+    EXPECT_EQ(row.at("T_hot"), "80");
+    EXPECT_EQ(row.at("achieved"), row.at("B0_hot"));
+  }
+}
+
+TEST(BatchSolve, EachTargetIsMet) {
+  const struct {
+    std::vector<std::string> args;
+    const char* column;
+    double value;
+  } cases[] = {
+      {{"--B0", "0.02", "--T", "80"}, "B0_hot", 0.02},
+      {{"--ampere-turns", "500"}, "ampere_turns", 500},
+      {{"--current", "0.25", "--material", "aluminium", "--style", "square"}, "I", 0.25},
+      {{"--power", "3", "--Rth", "10", "--Ta", "25", "--series", "awg"}, "P_hot", 3},
+      {{"--inductance", "0.05", "--Freq", "50", "--series", "r20"}, "L_whole", 0.05},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    const ToolRun run = Solve(c.args);
+    EXPECT_EQ(run.exit_code, kAllOk) << run.err;
+    const auto rows = NamedRows(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NEAR(Number(rows[0], c.column), c.value, 1e-6 * c.value);
+    EXPECT_EQ(rows[0].at("achieved"), rows[0].at(c.column));
+    // The standard sizes lie either side of the continuous diameter.
+    EXPECT_LE(Number(rows[1], "Dc"), Number(rows[0], "Dc"));
+    EXPECT_GT(Number(rows[2], "Dc"), Number(rows[0], "Dc"));
+  }
+  // With the thermal model the temperature is the steady one: T = Ta + Rth P.
+  const auto hot = NamedRows(Solve({"--power", "3", "--Rth", "10", "--Ta", "25"}).out);
+  EXPECT_NEAR(Number(hot[0], "T_hot"), 25 + 10 * 3.0, 1e-6);
+}
+
+TEST(BatchSolve, JsonLines) {
+  const ToolRun run = Solve({"--T", "80", "--B0", "0.02", "--json"});
+  EXPECT_EQ(run.exit_code, kAllOk);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[0].starts_with("{\"wire\":\"continuous\",\"size\":null,\"Dc\":0.000378477"))
+      << lines[0];
+  EXPECT_TRUE(
+      lines[2].starts_with("{\"wire\":\"thicker\",\"size\":\"0.4 mm\",\"Dc\":0.0004,"
+                           "\"D_overall\":0.00044,\"material\":\"copper\","
+                           "\"style\":\"orthocyclic\",\"turns\":1755,\"layers\":26,"))
+      << lines[2];
+  EXPECT_TRUE(lines[2].ends_with(",\"status\":\"ok\",\"reason\":null}")) << lines[2];
+}
+
+TEST(BatchSolve, NoWireCanSaysWhy) {
+  const ToolRun run = Solve({"--T", "80", "--B0", "20"});
+  EXPECT_EQ(run.exit_code, kSomeNotOk);
+  EXPECT_TRUE(
+      run.err.starts_with("varn-batch: solve: target-unreachable: no wire gives the centre "
+                          "field 20 T"))
+      << run.err;
+  EXPECT_NE(run.err.find("the thickest wire that fits gives the most"), std::string::npos)
+      << run.err;
+  const auto rows = NamedRows(run.out);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("status"), "target-unreachable");
+  EXPECT_EQ(rows[0].at("Dc"), "");
+  EXPECT_NE(rows[0].at("reason").find("13.8506 T"), std::string::npos);
+}
+
+TEST(BatchSolve, UsageErrors) {
+  const struct {
+    std::vector<std::string> args;
+    int exit_code;
+    const char* message;
+  } cases[] = {
+      {{"solve"}, kUsageOrFileError, "solve: give one target"},
+      {{"solve", "--B0", "0.01", "--power", "1"},
+       kUsageOrFileError,
+       "solve: --power 1: one target at most"},
+      {{"solve", "--B0", "abc"}, kUsageOrFileError, "solve: --B0 abc: not a number"},
+      {{"solve", "--B0", "0.01", "--T", "80", "--Rth", "5"},
+       kUsageOrFileError,
+       "solve: T and Rth both set the temperature"},
+      {{"solve", "--B0", "0.01", "--Ta", "25"}, kUsageOrFileError, "solve: Ta and duty need Rth"},
+      {{"solve", "--B0", "0.01", "--series", "e12"},
+       kUsageOrFileError,
+       "--series e12: one of awg, r20, r40"},
+      {{"solve", "--B0", "0.01", "--material", "gold"},
+       kUsageOrFileError,
+       "one of copper, aluminium"},
+      {{"solve", "--B0", "0.01", "--D", "0.001"}, kUsageOrFileError, "solve: unknown argument --D"},
+      // The legacy formula has no inductance for a wide flat winding on the axis.
+      {{"solve", "--R1", "0", "--R2", "0.03", "--H", "0.005", "--inductance", "0.01"},
+       kUsageOrFileError,
+       "the legacy formula gives no inductance for this bobbin, and an inductance target needs "
+       "one"},
+      // A request the workbench refuses is a status, not a usage error.
+      {{"solve", "--B0", "-1"}, kSomeNotOk, "invalid-target"},
+      {{"solve", "--B0", "0.01", "--R2", "0.005"}, kSomeNotOk, "invalid-bobbin"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += arg + " ";
+    SCOPED_TRACE(shown);
+    const ToolRun run = Solve({}, c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  // At DC the field target needs no inductance, so the same bobbin solves,
+  // without an L.
+  const ToolRun axis =
+      Solve({}, {"solve", "--R1", "0", "--R2", "0.03", "--H", "0.005", "--B0", "0.001"});
+  EXPECT_EQ(axis.exit_code, kAllOk);
+  EXPECT_EQ(NamedRows(axis.out).at(0).at("L_whole"), "");
+}
+
+ToolRun SolveTargets(const std::string& csv, std::vector<std::string> options) {
+  std::vector<std::string> args = {"solve", "--targets", "-"};
+  args.insert(args.end(), options.begin(), options.end());
+  std::istringstream in(csv);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int exit_code = RunCommandLine(args, in, out, err);
+  return ToolRun{exit_code, out.str(), err.str()};
+}
+
+TEST(BatchSolve, AFileOfTargetsSolvesEachRowAndGoesOnPastABadOne) {
+  const ToolRun run = SolveTargets(
+      "Ed,T,B0,current,series\n"
+      "12,80,0.02,,r40\n"
+      "12,80,20,,\n"       // no wire can
+      "12,hot,0.02,,\n"    // a cell that is not a number
+      "12,80,0.02,0.3,\n"  // two targets
+      "12,80\n"            // too few cells
+      "12,80,,0.3,awg\n",  // the options' target replaced by the row's
+      {"--R1", "0.01", "--R2", "0.02", "--H", "0.03", "--build", "0.00002", "--power", "1"});
+  EXPECT_EQ(run.exit_code, kSomeNotOk);
+  EXPECT_EQ(run.err, "");
+  const auto rows = NamedRows(run.out);
+  ASSERT_EQ(rows.size(), 3u + 1 + 1 + 1 + 1 + 3) << run.out;
+  EXPECT_EQ(rows[0].at("row"), "2");
+  EXPECT_EQ(rows[2].at("size"), "0.4 mm");  // the worked design, as above
+  EXPECT_EQ(rows[2].at("turns"), "1755");
+  EXPECT_EQ(rows[3].at("row"), "3");
+  EXPECT_EQ(rows[3].at("status"), "target-unreachable");
+  EXPECT_EQ(rows[4].at("status"), "bad-cell");
+  EXPECT_EQ(rows[4].at("reason"), "T hot: not a number");
+  EXPECT_EQ(rows[5].at("status"), "bad-cell");
+  EXPECT_EQ(rows[5].at("reason"), "current 0.3: one target at most");
+  EXPECT_EQ(rows[6].at("status"), "bad-row");
+  EXPECT_EQ(rows[6].at("reason"), "2 cells for 5 columns");
+  EXPECT_EQ(rows[7].at("row"), "7");
+  EXPECT_NEAR(Number(rows[7], "I"), 0.3, 0.3e-6);
+  EXPECT_TRUE(rows[8].at("size").starts_with("AWG ")) << rows[8].at("size");
+  EXPECT_EQ(rows[9].at("status"), "ok");
+
+  // The same solve as the options alone give, in JSON with its row.
+  const ToolRun json =
+      SolveTargets("B0\n0.02\n", {"--Ed", "12", "--build", "0.00002", "--T", "80", "--json"});
+  EXPECT_EQ(json.exit_code, kAllOk);
+  const ToolRun alone = Solve({"--T", "80", "--B0", "0.02", "--json"});
+  const std::vector<std::string> with_row = Lines(json.out);
+  const std::vector<std::string> without = Lines(alone.out);
+  ASSERT_EQ(with_row.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(with_row[i], "{\"row\":2," + without[i].substr(1));
+}
+
+TEST(BatchSolve, AFileOfTargetsWithAWrongHeaderIsAUsageError) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"B0,D\n0.02,0.001\n", "unknown column \"D\" in the targets"},
+      {"B0,B0\n0.02,0.02\n", "column \"B0\" is named twice"},
+      {"", "the targets have no header line"},
+      {"B0\n\"0.02\n", "a quoted cell is not closed"}};
+  for (const auto& [csv, message] : cases) {
+    SCOPED_TRACE(csv);
+    const ToolRun run = SolveTargets(csv, {});
+    EXPECT_EQ(run.exit_code, kUsageOrFileError);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace varn::testing

@@ -1,0 +1,268 @@
+#include "batch/winding/winding_columns.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <sstream>
+#include <string>
+
+#include "batch/sweep/batch_run.h"
+#include "tests/batch/winding/output_cells.h"
+
+namespace varn::testing {
+namespace {
+
+using batch::BatchOptions;
+using batch::kAllOk;
+using batch::kSomeNotOk;
+using batch::OutputFormat;
+using batch::RunBatch;
+using batch::WindingColumns;
+
+struct ToolRun {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+ToolRun RunOn(const std::string& input, bool winding, unsigned threads = 4,
+              OutputFormat format = OutputFormat::kCsv) {
+  std::ostringstream out;
+  std::ostringstream err;
+  BatchOptions options;
+  options.threads = threads;
+  options.format = format;
+  if (winding) options.groups.push_back(std::make_shared<WindingColumns>());
+  std::istringstream in(input);
+  const int exit_code = RunBatch(in, options, out, err);
+  return ToolRun{exit_code, out.str(), err.str()};
+}
+
+// Today's 20 cells of a line: the rest is the wound coil's.
+std::string TodaysCells(const std::string& line) {
+  std::size_t at = 0;
+  for (int commas = 0; commas < 20 && at != std::string::npos; ++commas)
+    at = line.find(',', at + (commas > 0));
+  return line.substr(0, at);
+}
+
+double Number(const std::map<std::string, std::string>& row, const std::string& name) {
+  const auto cell = row.find(name);
+  EXPECT_NE(cell, row.end()) << name;
+  EXPECT_NE(cell->second, "") << name;
+  return cell == row.end() || cell->second.empty() ? NAN : std::stod(cell->second);
+}
+
+TEST(BatchWindingColumns, WithoutTheOptionTheNewColumnsChangeNoByte) {
+  const std::string today =
+      "R1,R2,H,D,Ed\n"
+      "0.01,0.02,0.03,0.00044,12\n"
+      "0.01,0.015,0.02,0.0005,1\n"
+      "0.01,abc,0.03,0.001,1\n";
+  const std::string with_new =
+      "R1,R2,H,D,Ed,Dc,wire,build,material,style,T,Rth,Ta,duty,class\n"
+      "0.01,0.02,0.03,0.00044,12,0.0004,,,copper,orthocyclic,,10,25,0.5,F\n"
+      "0.01,0.015,0.02,0.0005,1,,AWG 30,,aluminium,square,80,,,,\n"
+      // Without --winding these cells are not even read.
+      "0.01,abc,0.03,0.001,1,x,AWG 99,-1,brass,round,-300,-5,x,7,Q\n";
+  const ToolRun before = RunOn(today, false);
+  const ToolRun after = RunOn(with_new, false);
+  EXPECT_EQ(after.out, before.out);
+  EXPECT_EQ(after.exit_code, before.exit_code);
+  EXPECT_EQ(RunOn(with_new, false, 1, OutputFormat::kJsonLines).out,
+            RunOn(today, false, 1, OutputFormat::kJsonLines).out);
+  // With the option, today's columns come first, unchanged, for rows that name D.
+  const ToolRun wound = RunOn(with_new, true);
+  const std::vector<std::string> old_lines = Lines(before.out);
+  const std::vector<std::string> new_lines = Lines(wound.out);
+  ASSERT_EQ(new_lines.size(), old_lines.size());
+  for (std::size_t i = 0; i < old_lines.size(); ++i)
+    EXPECT_EQ(TodaysCells(new_lines[i]), old_lines[i]);
+}
+
+TEST(BatchWindingColumns, TheGuidesWorkedDesignByHand) {
+  // The 0.4 mm copper wire of docs/workbench.md, build 0.02 mm a side, at
+  // 80 C from 12 V DC, orthocyclic in R1 10 mm, R2 20 mm, H 30 mm.
+  const ToolRun run = RunOn(
+      "R1,R2,H,Ed,wire,build,T,LAMBDA\n"
+      "0.01,0.02,0.03,12,0.4 mm,0.00002,80,0.6\n",
+      true);
+  EXPECT_EQ(run.exit_code, kAllOk);
+  const auto rows = NamedRows(run.out);
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& row = rows[0];
+  EXPECT_EQ(row.at("winding_status"), "ok");
+  EXPECT_EQ(row.at("size"), "0.4 mm");
+  EXPECT_EQ(row.at("style"), "orthocyclic");
+
+  const double R1 = 0.01, R2 = 0.02, H = 0.03, Dc = 0.0004, D = Dc + 2 * 0.00002;
+  // Layer pitch D sqrt(3)/2 = 0.381051 mm: 1 + floor(9.56 / 0.381051) = 1 + 25 layers.
+  const double pitch = D * std::sqrt(3.0) / 2;
+  EXPECT_EQ(row.at("layers"), "26");
+  // floor(30 / 0.44) = 68 turns in the odd layers, floor(68.18 - 0.5) = 67 in the even.
+  EXPECT_EQ(row.at("turns_odd_layer"), "68");
+  EXPECT_EQ(row.at("turns_even_layer"), "67");
+  EXPECT_EQ(row.at("turns"), "1755");  // 13 x 68 + 13 x 67
+  double length = 0;
+  for (int k = 0; k < 26; ++k)
+    length += (k % 2 == 0 ? 68 : 67) * 2 * std::numbers::pi * (R1 + D / 2 + k * pitch);
+  const double area = std::numbers::pi * Dc * Dc / 4;
+  const double R = 1 / 58e6 * (1 + 0.00393 * (80 - 20)) * length / area;  // IEC 60028 copper
+  const double I = 12 / R;
+  const double h = H / 2;
+  const double B0 = 4e-7 * std::numbers::pi * 1755 * I / (2 * (R2 - R1)) *
+                    std::log((R2 + std::hypot(R2, h)) / (R1 + std::hypot(R1, h)));
+  const double legacy_turns = 0.6 * (R2 - R1) * H / (std::numbers::pi * D * D / 4);
+  const struct {
+    const char* name;
+    double value;
+  } figures[] = {
+      {"Dc", Dc},
+      {"D_overall", D},
+      {"wire_length", length},                  // 165.203 m
+      {"mean_turn", length / 1755},             // 94.133 mm
+      {"mass", 8890 * area * length},           // 184.56 g
+      {"fill", 1755 * area / ((R2 - R1) * H)},  // 0.7351
+      {"N_legacy", legacy_turns},               // 1183.8
+      {"N_legacy_diff", 1755 - legacy_turns},   // 571
+      {"T_hot", 80},
+      {"R_hot", R},  // 28.0110 ohm
+      {"Z", R},
+      {"I", I},              // 0.428403 A
+      {"P_hot", I * I * R},  // 5.14083 W
+      {"P_mean", I * I * R},
+      {"ampere_turns", 1755 * I},
+      {"J", I / area},
+      {"B0_hot", B0},  // 22.3665 mT
+  };
+  for (const auto& f : figures)
+    EXPECT_NEAR(Number(row, f.name), f.value, 1e-11 * f.value) << f.name;
+  EXPECT_NEAR(Number(row, "R_hot"), 28.0110, 1e-4);
+  EXPECT_NEAR(Number(row, "B0_hot"), 0.0223665, 1e-7);
+  // 571 turns more than LAMBDA 0.6 says: more than a layer's 68.
+  EXPECT_EQ(row.at("N_note"), "more-than-a-layer");
+  // The inductance is the legacy L/N^2 of the row times the whole turns squared.
+  const double L = Number(row, "L") / std::pow(Number(row, "N"), 2) * 1755.0 * 1755.0;
+  EXPECT_NEAR(Number(row, "L_whole"), L, 1e-6 * L);
+  EXPECT_NEAR(Number(row, "tau"), Number(row, "L_whole") / R, 1e-11 * L / R);
+  // No class, no thermal model: no duty limit.
+  EXPECT_EQ(row.at("duty_max"), "");
+  EXPECT_EQ(row.at("winding_reason"), "");
+}
+
+TEST(BatchWindingColumns, TheWiresOverallDiameterIsTheLegacyDWhenNoDIsNamed) {
+  const auto rows = NamedRows(RunOn("wire,build\n0.4 mm,0.00002\n", true).out);
+  ASSERT_EQ(rows.size(), 1u);
+  // 0.44 mm rounded to 32 bits, and the legacy figures of that wire.
+  EXPECT_EQ(rows[0].at("D"), " 4.40000003436580E-0004");
+  const auto named = NamedRows(RunOn("D\n0.00044\n", false).out);
+  for (const char* name : {"D", "N", "R", "L", "B0d"})
+    EXPECT_EQ(rows[0].at(name), named[0].at(name)) << name;
+}
+
+TEST(BatchWindingColumns, ARowThatMakesNoCoilNamesTheReasonAndTheNextIsComputed) {
+  const std::string header = "R1,R2,H,Ed,wire,Dc,build,material,T,Rth,Ta,duty,class\n";
+  const std::string good = "0.01,0.02,0.03,12,0.4 mm,,0.00002,copper,80,,,,\n";
+  const struct {
+    const char* cells;
+    const char* status;
+    const char* reason;  // a part of it
+  } rows[] = {
+      {"0.01,0.02,0.03,12,AWG 0000,,,,,,,,", "wire-thicker-than-ring", "thicker than the ring"},
+      {"0.01,0.02,0.005,12,AWG 4,,,,,,,,", "wire-thicker-than-height", "thicker than the height"},
+      {"0.01,0.02,0.03,12,0.4 mm,,,,-300,,,,", "below-absolute-zero", "below absolute zero"},
+      {"0.01,0.02,0.03,12,0.4 mm,,,,-250,,,,", "resistance-model-invalid", ""},
+      {"0.01,0.02,0.03,12,0.4 mm,,,,,-5,,,", "negative-thermal-resistance", ""},
+      {"0.01,0.02,0.03,12,0.4 mm,,,,,5,,1.5,", "duty-out-of-range", ""},
+      {"0.01,0.02,0.03,12,AWG 41,,,,,,,,", "unknown-size", "\"AWG 41\" is not a size"},
+      {"0.01,0.02,0.03,12,,-0.0004,,,,,,,", "invalid-wire", "bare diameter"},
+      {"0.01,0.02,0.03,12,0.4 mm,,-0.00001,,,,,,", "invalid-wire", "build"},
+      {"0.01,0.02,0.03,12,0.4 mm,,,brass,,,,,", "bad-cell", "material \"brass\""},
+      {"0.01,0.02,0.03,12,0.4 mm,,,,warm,,,,", "bad-cell", "T \"warm\" is not a number"},
+      {"0.01,0.02,0.03,12,0.4 mm,,,,80,10,,,", "bad-cell", "T and Rth"},
+      // The legacy row stops before its L: the figures need it.
+      {"0.01,abc,0.03,12,0.4 mm,,,,,,,,", "no-inductance", "error 106 in R2"},
+      {"0,0.03,0.005,12,0.1 mm,,,,,,,,", "no-inductance", "error 207 in L"},
+      {"0.01,0.02,0.03", "no-inductance", "bad row: 3 cells for 13 columns"},
+  };
+  std::string input = header;
+  for (const auto& row : rows) input += std::string(row.cells) + "\n" + good;
+  const ToolRun run = RunOn(input, true);
+  EXPECT_EQ(run.exit_code, kSomeNotOk);
+  const auto out = NamedRows(run.out);
+  ASSERT_EQ(out.size(), 2 * std::size(rows));
+  const auto alone = NamedRows(RunOn(header + good, true).out);
+  const std::vector<std::string> lines = Lines(run.out);
+  const std::string good_line = Lines(RunOn(header + good, true).out).at(1);
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].cells);
+    EXPECT_EQ(out[2 * i].at("winding_status"), rows[i].status);
+    EXPECT_NE(out[2 * i].at("winding_reason").find(rows[i].reason), std::string::npos)
+        << out[2 * i].at("winding_reason");
+    EXPECT_EQ(out[2 * i].at("#cells"), "50");
+    EXPECT_EQ(lines[2 + 2 * i], good_line);
+  }
+  // What was found before the fault is kept: the layout of a wire too cold to
+  // compute (0.4 mm bare, no build: 28 layers of 75 and 74).
+  EXPECT_EQ(out[4].at("turns"), "2086");
+  EXPECT_EQ(out[4].at("R_hot"), "");
+}
+
+TEST(BatchWindingColumns, TheThermalModelAndTheDutyItsClassAllows) {
+  // docs/workbench.md: the 0.4 mm coil from a 25 C ambient at 20 K/W runs at
+  // 117.0 C and 4.60 W; class A (105 C) allows a duty of 0.84, class B continuous.
+  const auto rows = NamedRows(RunOn("Ed,wire,build,Rth,Ta,class\n"
+                                    "12,0.4 mm,0.00002,20,25,A\n"
+                                    "12,0.4 mm,0.00002,20,25,B\n",
+                                    true)
+                                  .out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NEAR(Number(rows[0], "T_hot"), 117.0, 0.05);
+  EXPECT_NEAR(Number(rows[0], "P_hot"), 4.60, 0.005);
+  // The steady state: T = Ta + Rth P(T) within the iteration's 0.01 K.
+  EXPECT_NEAR(Number(rows[0], "T_hot"), 25 + 20 * Number(rows[0], "P_hot"), 0.01);
+  EXPECT_NEAR(Number(rows[0], "duty_max"), 0.84, 0.005);
+  EXPECT_EQ(rows[1].at("duty_max"), "1");
+}
+
+TEST(BatchWindingColumns, JsonLinesNameEveryCell) {
+  const ToolRun run = RunOn(
+      "Ed,wire,T\n"
+      "12,\"AWG \"\"7\"\"\",20\n",
+      true, 1, OutputFormat::kJsonLines);
+  const std::string line = Lines(run.out).at(0);
+  EXPECT_NE(line.find(",\"status\":\"ok\",\"size\":null,\"Dc\":null,\"D_overall\":null,"
+                      "\"material\":\"copper\",\"style\":\"orthocyclic\",\"layers\":null,"),
+            std::string::npos)
+      << line;
+  EXPECT_NE(line.find("\"winding_status\":\"unknown-size\",\"winding_reason\":"
+                      "\"\\\"AWG \\\"7\\\"\\\" is not a size"),
+            std::string::npos)
+      << line;
+  EXPECT_TRUE(line.ends_with("\"}")) << line;
+  const ToolRun good = RunOn("Ed,wire,T\n12,0.4 mm,80\n", true, 1, OutputFormat::kJsonLines);
+  EXPECT_NE(good.out.find("\"turns\":2086,"), std::string::npos) << good.out;
+  EXPECT_NE(good.out.find("\"duty_max\":null,\"winding_status\":\"ok\",\"winding_reason\":null}\n"),
+            std::string::npos)
+      << good.out;
+}
+
+TEST(BatchWindingColumns, TheOutputDoesNotDependOnTheThreadCount) {
+  std::string input = "R1,R2,H,D,Ed,Freq,Dc,style,material,T\n";
+  for (int i = 0; i < 200; ++i)
+    input += std::to_string(0.005 + 0.001 * (i % 5)) + "," +
+             std::to_string(0.02 + 0.002 * (i % 3)) + "," + std::to_string(0.01 + 0.005 * (i % 4)) +
+             "," + std::to_string(0.0003 + 0.0001 * (i % 7)) + "," + std::to_string(1 + i % 4) +
+             "," + std::to_string(50 * (i % 2)) + "," + std::to_string(0.00025 + 0.0001 * (i % 7)) +
+             "," + (i % 2 ? "square" : "orthocyclic") + "," + (i % 3 ? "copper" : "aluminium") +
+             "," + std::to_string(20 + 10 * (i % 6)) + "\n";
+  for (OutputFormat format : {OutputFormat::kCsv, OutputFormat::kJsonLines}) {
+    const ToolRun one = RunOn(input, true, 1, format);
+    for (unsigned threads : {3u, 8u}) EXPECT_EQ(RunOn(input, true, threads, format).out, one.out);
+  }
+}
+
+}  // namespace
+}  // namespace varn::testing

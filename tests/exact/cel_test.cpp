@@ -1,0 +1,68 @@
+// Bulirsch's cel against Boost.Math's Carlson integrals, through the identity
+//   cel(kc, p, a, b) = a R_F(0, kc^2, 1) + (b - p a)/3 R_J(0, kc^2, 1, p),
+// over the moduli and parameters the field and inductance kernels produce:
+// kc from 1 (on the axis) down to 1e-12 (next to a rim), p from near 0 (next
+// to a sheet) to 1.
+#include "exact/cel.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/math/special_functions/ellint_1.hpp>
+#include <boost/math/special_functions/ellint_2.hpp>
+#include <boost/math/special_functions/ellint_rd.hpp>
+#include <boost/math/special_functions/ellint_rf.hpp>
+#include <boost/math/special_functions/ellint_rj.hpp>
+#include <cmath>
+#include <numbers>
+
+namespace varn::testing {
+using exact::Cel;
+
+namespace {
+
+double CelByCarlson(double kc, double p, double a, double b) {
+  using namespace boost::math;
+  const double y = kc * kc;
+  if (p == 1) return a * ellint_rf(0.0, y, 1.0) + (b - a) / 3 * ellint_rd(0.0, y, 1.0);
+  return a * ellint_rf(0.0, y, 1.0) + (b - p * a) / 3 * ellint_rj(0.0, y, 1.0, p);
+}
+
+TEST(Cel, AgreesWithCarlsonFormsOverTheKernelsRange) {
+  const double moduli[] = {1.0, 0.9, 0.5, 0.1, 1e-3, 1e-6, 1e-9, 1e-12};
+  const double parameters[] = {1.0, 0.7, 0.2, 1e-2, 1e-6, 1e-12};
+  const double numerators[][2] = {{1, 1}, {1, -1}, {0, 1}, {1, 0.3}, {-1, 1e-6}, {0.67, 1.9}};
+  for (double kc : moduli)
+    for (double p : parameters)
+      for (const auto& ab : numerators) {
+        const double want = CelByCarlson(kc, p, ab[0], ab[1]);
+        // Where the two Carlson parts nearly cancel (small kc), the reference is
+        // only as good as the size of its parts.
+        const double y = kc * kc;
+        const double rj = p == 1 ? boost::math::ellint_rd(0.0, y, 1.0)
+                                 : boost::math::ellint_rj(0.0, y, 1.0, p);
+        const double size = std::fabs(ab[0]) * boost::math::ellint_rf(0.0, y, 1.0) +
+                            std::fabs(ab[1] - p * ab[0]) / 3 * rj;
+        EXPECT_NEAR(Cel(kc, p, ab[0], ab[1]), want, 4e-15 * size)
+            << "kc " << kc << " p " << p << " a " << ab[0] << " b " << ab[1];
+      }
+}
+
+TEST(Cel, GivesTheCompleteIntegralsAndItsClosedValues) {
+  // cel(kc, 1, 1, 1) = K, cel(kc, 1, 1, kc^2) = E; with kc = 1 the integrand
+  // is constant, and p = 0 (the sheet's own radius) takes Bulirsch's other branch.
+  // (Moduli near 1 are left out: these functions take k, and 1 - k^2 loses
+  // the digits there that the kernels keep by passing kc.)
+  for (double k : {0.1, 0.5, 0.9, 0.99}) {
+    const double kc = std::sqrt((1 - k) * (1 + k));
+    const double K = boost::math::ellint_1(k), E = boost::math::ellint_2(k);
+    EXPECT_NEAR(Cel(kc, 1, 1, 1), K, 4e-15 * K) << k;
+    EXPECT_NEAR(Cel(kc, 1, 1, kc * kc), E, 4e-15) << k;
+  }
+  EXPECT_NEAR(Cel(1, 1, 1, 1), std::numbers::pi / 2, 1e-15);
+  EXPECT_NEAR(Cel(1, 1, 1, -1), 0, 1e-15);
+  EXPECT_NEAR(Cel(0.6, 0, 1, 0), boost::math::ellint_1(0.8), 4e-15);
+  EXPECT_NEAR(Cel(-0.6, 0.3, 1, 0.5), Cel(0.6, 0.3, 1, 0.5), 0);
+}
+
+}  // namespace
+}  // namespace varn::testing

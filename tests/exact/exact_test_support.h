@@ -1,0 +1,30 @@
+#pragma once
+// What the exact-physics tests share: the windings they use, a Gauss-Legendre
+// rule for their own integrals, and the field of the default winding scaled to
+// 1000 ampere-turns.
+#include <boost/math/quadrature/gauss.hpp>
+
+#include "exact/field.h"
+#include "exact/winding.h"
+
+namespace varn::testing {
+
+inline constexpr ExactWinding kDefault{0.01, 0.02, 0.03, 1000};  // N I = 1000 A with I = 1
+
+// Integral of f over [lo, hi] by 20-point Gauss-Legendre (Boost.Math); the
+// tests cut their ranges where the integrand is not smooth.
+template <class F>
+double Integrate(F f, double lo, double hi) {
+  return boost::math::quadrature::gauss<double, 20>::integrate(f, lo, hi);
+}
+
+// The same over [lo, hi] cut into `pieces` equal parts.
+template <class F>
+double IntegratePieces(F f, double lo, double hi, int pieces) {
+  double sum = 0;
+  const double step = (hi - lo) / pieces;
+  for (int k = 0; k < pieces; ++k) sum += Integrate(f, lo + k * step, lo + (k + 1) * step);
+  return sum;
+}
+
+}  // namespace varn::testing
