@@ -2,6 +2,7 @@
 // a Register... function; adding a group is one line here.
 #include <pybind11/pybind11.h>
 
+#include "python/exact_functions.h"
 #include "python/field_map_functions.h"
 #include "python/format_functions.h"
 #include "python/legacy_functions.h"
@@ -91,8 +92,6 @@ PYBIND11_MODULE(varn, module) {
 
   py::module_ exact = varn::python::AddSubmodule(module, "exact", kExactDoc);
   py::module_ workbench = varn::python::AddSubmodule(module, "workbench", kWorkbenchDoc);
-  // The exact/ layer registers here, one line:
-  //   varn::python::RegisterExactFunctions(exact);
-  static_cast<void>(exact);
+  varn::python::RegisterExactFunctions(exact);
   varn::python::RegisterWorkbenchFunctions(workbench);
 }

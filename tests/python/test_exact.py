@@ -1,0 +1,75 @@
+"""varn.exact against the physics: the Brooks coil's published inductance,
+the closed form of the field on the axis of a thick solenoid, the symmetries
+of the field; broadcasting, threads, and the status of a bad element."""
+import math
+
+import numpy as np
+import pytest
+
+import varn
+
+ex = varn.exact
+MU0 = 4e-7 * math.pi
+WINDING = dict(R1=0.01, R2=0.02, H=0.03, N=1000)  # the legacy default winding, 1000 turns
+
+
+def axis_field(R1, R2, H, N, I, z):
+    """Bz on the axis of a thick solenoid of uniform current density: the
+    on-axis field of a loop, mu0 i r^2 / (2 (r^2 + z^2)^(3/2)), integrated
+    over the radius and the height, in elementary functions."""
+    def end(u):
+        return u * np.log((R2 + np.hypot(R2, u)) / (R1 + np.hypot(R1, u)))
+    h = H / 2
+    return MU0 * N * I / (2 * (R2 - R1) * H) * (end(z + h) - end(z - h))
+
+
+def test_the_brooks_coil():
+    # Inner radius a, outer 2a, height a: L = 1.699378e-6 H/m x N^2 x 1.5 a
+    # (the classic 1.6994e-6; the digits from the exact layer's references).
+    a = np.array([0.001, 0.01, 1.0])
+    for N in (1, 100):
+        r = ex.inductance(a, 2 * a, a, N)
+        assert r.ok.all()
+        assert np.all(np.abs(r.L / (N ** 2 * 1.5 * a) - 1.699378e-6) <= 0.5e-12)  # all 7 digits
+    # The default N = 1 is L/N^2, which scales to any count.
+    assert ex.inductance(0.01, 0.02, 0.01).L * 100 ** 2 == pytest.approx(ex.inductance(0.01, 0.02, 0.01, 100).L, rel=1e-14)
+
+
+def test_the_axis_field_is_the_closed_form():
+    I = 0.25
+    z = np.array([0.0, 0.005, 0.0149, 0.015, 0.0151, 0.03, 0.2, -0.04])
+    Bx, Bz = ex.field(**WINDING, I=I, x=0.0, z=z)
+    B0 = ex.centre_field(**WINDING, I=I).B0
+    expected = axis_field(*WINDING.values(), I, z)
+    assert np.all(np.abs(Bz - expected) <= 1e-10 * abs(B0))
+    assert np.all(Bx == 0) or np.all(np.abs(Bx) <= 1e-10 * abs(B0))
+    assert B0 == pytest.approx(expected[0], rel=1e-12) and Bz[0] == pytest.approx(B0, rel=1e-10)
+
+
+def test_bz_is_even_and_br_odd_in_z_and_bx_odd_in_x():
+    x = np.array([0.0, 0.004, 0.012, 0.02, 0.025, 0.06])[None, :]
+    z = np.array([0.003, 0.0149, 0.015, 0.02, 0.05])[:, None]
+    B0 = ex.centre_field(**WINDING, I=1.0).B0
+    up, down = ex.field(**WINDING, I=1.0, x=x, z=z), ex.field(**WINDING, I=1.0, x=x, z=-z)
+    mirrored = ex.field(**WINDING, I=1.0, x=-x, z=z)
+    assert up.Bx.shape == (5, 6) and up.ok.all()
+    tolerance = 1e-10 * B0
+    assert np.all(np.abs(up.Bx + down.Bx) <= tolerance) and np.all(np.abs(up.Bz - down.Bz) <= tolerance)
+    assert np.all(np.abs(up.Bx + mirrored.Bx) <= tolerance) and np.all(np.abs(up.Bz - mirrored.Bz) <= tolerance)
+    # In the mid-plane Br vanishes; off it, beside the winding's end, it is not small.
+    assert np.all(np.abs(ex.field(**WINDING, I=1.0, x=x, z=0.0).Bx) <= tolerance)
+    assert abs(up.Bx[2, 3]) > 0.1 * B0
+
+
+def test_threads_and_a_bad_element():
+    x, z = np.linspace(-0.04, 0.04, 41)[None, :], np.linspace(-0.04, 0.04, 31)[:, None]
+    one, many = (ex.field(**WINDING, I=1.0, x=x, z=z, threads=n) for n in (1, 6))
+    assert np.array_equal(one.Bx, many.Bx) and np.array_equal(one.Bz, many.Bz)
+    r = ex.inductance([0.01, 0.03, -0.01, 0.0, 0.01], 0.02, [0.03, 0.03, 0.03, 0.03, np.nan])
+    assert list(r.status) == ["ok", "invalid-winding", "invalid-winding", "ok", "invalid-winding"]
+    assert np.isnan(r.L[[1, 2, 4]]).all() and (r.L[[0, 3]] > 0).all() and "R2 > R1" in r.reason[1]
+    f = ex.field(**WINDING, I=[1.0, math.inf, 1.0], x=[0.0, 0.0, math.nan], z=0.0)
+    assert list(f.status) == ["ok", "not-finite", "not-finite"] and np.isnan(f.Bz[1:]).all()
+    assert ex.centre_field(0.01, 0.02, 0.03, 0, 1.0).status == "invalid-winding"
+    with pytest.raises(ValueError, match="cannot be broadcast"):
+        ex.field(**WINDING, I=1.0, x=np.zeros(3), z=np.zeros(4))
