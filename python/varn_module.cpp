@@ -43,19 +43,39 @@ analyse(R1, R2, H, *, size=None, Dc=None, ..., Ed=1, Freq=0, T=None, Rth=None, .
     One given coil: its layout, the hot operating point (resistance,
     current, power, ampere-turns, current density, time constant), the
     centre field, the steady temperature and the duty its class allows.
-solve(R1, R2, H, *, centre_field=None, ampere_turns=None, current=None, power=None, inductance=None, ...)
+solve(R1, R2, H, *, B0=None, ampere_turns=None, current=None, power=None, inductance=None, ...)
     The wire that meets one target: the continuous diameter and the
     standard sizes either side.
 
-varn.exact: the exact physics of the idealised winding (to come)
+varn.exact: the exact physics of the idealised winding, in double precision
+---------------------------------------------------------------------------
+inductance(R1, R2, H, N=1, *, threads=None)
+    The exact self-inductance, H (N = 1: L/N^2).
+field(R1, R2, H, N, I, x, z, *, threads=None)
+    The exact flux density (Bx, Bz), T, at any point of a plane through the
+    axis.
+centre_field(R1, R2, H, N, I, *, threads=None)
+    The exact flux density at the centre, T.
 
 See help() of each function for its arguments, units and faults.
 )";
 
-constexpr const char* kExactDoc = R"(varn.exact: the exact physics of the winding, in double precision.
+constexpr const char* kExactDoc = R"(varn.exact: the exact physics of the idealised winding, in double precision.
 
-Its functions (inductance, field, ...) come with the exact/ layer; the legacy
-figures stay in varn.legacy.
+The winding as a uniform current density over its rectangular cross-section
+R1 <= r <= R2, -H/2 <= z <= H/2, N turns carrying I; mu0 = 4 pi 1e-7 H/m;
+independent of the legacy arithmetic (the legacy figures stay in
+varn.legacy). Relative error below 1e-10 for the inductance, and 1e-10 of
+the centre field's magnitude for each field component anywhere.
+
+inductance(R1, R2, H, N=1)         self-inductance, H
+field(R1, R2, H, N, I, x, z)       flux density (Bx, Bz), T
+centre_field(R1, R2, H, N, I)      flux density at the centre, T
+
+Every function computes element by element over broadcast arrays, on
+several threads with the interpreter's lock released, and gives each element
+a status ("ok", "invalid-winding", "not-finite") and a reason; a fault of
+one element never raises. See help() of each.
 )";
 
 constexpr const char* kWorkbenchDoc = R"(varn.workbench: the winding workbench, in double precision.

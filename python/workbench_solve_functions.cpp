@@ -20,9 +20,10 @@ namespace wb = workbench;
 class SolveResult : public ResultRecord {};
 class WireEvaluation : public ResultRecord {};
 
-// The targets by their keyword, the library's names with underscores.
+// The targets by their keyword, as varn-batch solve names them (with
+// underscores for Python).
 constexpr std::array<std::pair<const char*, wb::Target>, 5> kTargets = {{
-    {"centre_field", wb::Target::kCentreField},
+    {"B0", wb::Target::kCentreField},
     {"ampere_turns", wb::Target::kAmpereTurns},
     {"current", wb::Target::kCurrent},
     {"power", wb::Target::kPower},
@@ -97,7 +98,7 @@ struct EvaluationColumns {
   VerdictColumns verdict;
 };
 
-constexpr const char* kSolveDoc = R"(solve(R1, R2, H, *, centre_field=None, ampere_turns=None, current=None, power=None, inductance=None, Ed=1, Freq=0, material="copper", style="orthocyclic", build=0, L_per_N2=0, T=None, Rth=None, Ta=None, duty=None, series="R40", threads=None)
+constexpr const char* kSolveDoc = R"(solve(R1, R2, H, *, B0=None, ampere_turns=None, current=None, power=None, inductance=None, Ed=1, Freq=0, material="copper", style="orthocyclic", build=0, L_per_N2=0, T=None, Rth=None, Ta=None, duty=None, series="R40", threads=None)
 
 The design from one target: the bare wire diameter that meets it in the
 given bobbin at the given supply, and the standard sizes either side.
@@ -108,7 +109,7 @@ SI units; each a number or an array (the words a str or an array of str),
 all broadcast together as NumPy does; keyword only after H.
 
 R1, R2, H : the winding space, m (0 <= R1 < R2, H > 0)
-centre_field : the target flux density at the centre, T; or
+B0 : the target flux density at the centre, T; or
 ampere_turns : the target N I, A; or
 current : the target RMS current, A; or
 power : the target power, W; or
@@ -126,8 +127,8 @@ T : the wire's temperature, C (default 20); or the thermal model:
 Rth : thermal resistance winding to ambient, K/W, with
 Ta : ambient temperature, C (default 20), and
 duty : on-time fraction in (0, 1] (default 1)
-series : "R40" (default), "R20" (metric nominal diameters) or "AWG", for
-    the standard sizes either side
+series : "R40" (default), "R20" (metric nominal diameters) or "AWG" (also
+    written "r40", "r20", "awg"), for the standard sizes either side
 threads : int or None: threads to compute on, None for every processor.
     The results do not depend on it.
 
@@ -174,19 +175,19 @@ TypeError  for no target or more than one, or an argument of the wrong
 
 Example
 -------
->>> d = varn.workbench.solve(0.01, 0.02, 0.03, centre_field=0.02, Ed=12, T=80, build=0.02e-3)
+>>> d = varn.workbench.solve(0.01, 0.02, 0.03, B0=0.02, Ed=12, T=80, build=0.02e-3)
 >>> d.status, round(d.solution.Dc * 1e3, 6), d.thinner.name, d.thicker.name
 ('ok', 0.378478, '0.375 mm', '0.4 mm')
 )";
 
-py::object Solve(py::object R1, py::object R2, py::object H, py::object centre_field,
+py::object Solve(py::object R1, py::object R2, py::object H, py::object B0,
                  py::object ampere_turns, py::object current, py::object power,
                  py::object inductance, py::object Ed, py::object Freq, py::object material,
                  py::object style, py::object build, py::object L_per_N2, py::object T,
                  py::object Rth, py::object Ta, py::object duty, py::object series,
                  py::object threads) {
   ElementArguments arguments("varn.workbench.solve");
-  const std::array<py::object, kTargets.size()> given = {centre_field, ampere_turns, current, power,
+  const std::array<py::object, kTargets.size()> given = {B0, ampere_turns, current, power,
                                                           inductance};
   std::size_t chosen = kTargets.size();
   for (std::size_t t = 0; t < kTargets.size(); ++t) {
@@ -311,7 +312,7 @@ void RegisterWorkbenchSolveFunctions(py::module_& module) {
                           "help(varn.workbench.solve).",
                           SolveFields());
   module.def("solve", &Solve, kSolveDoc, py::arg("R1"), py::arg("R2"), py::arg("H"), py::kw_only(),
-             py::arg("centre_field") = py::none(), py::arg("ampere_turns") = py::none(),
+             py::arg("B0") = py::none(), py::arg("ampere_turns") = py::none(),
              py::arg("current") = py::none(), py::arg("power") = py::none(),
              py::arg("inductance") = py::none(), py::arg("Ed") = 1, py::arg("Freq") = 0,
              py::arg("material") = "copper", py::arg("style") = "orthocyclic", py::arg("build") = 0,

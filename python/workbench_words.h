@@ -22,6 +22,9 @@ inline constexpr ChoiceWord<workbench::InsulationClass> kClassWords[] = {
 
 inline constexpr ChoiceWord<workbench::SizeSeries> kSeriesWords[] = {
     {"R40", workbench::SizeSeries::kMetricR40}, {"R20", workbench::SizeSeries::kMetricR20},
-    {"AWG", workbench::SizeSeries::kAwg}};
+    {"AWG", workbench::SizeSeries::kAwg},
+    // As varn-batch solve writes them.
+    {"r40", workbench::SizeSeries::kMetricR40}, {"r20", workbench::SizeSeries::kMetricR20},
+    {"awg", workbench::SizeSeries::kAwg}};
 
 }  // namespace varn::python

@@ -21,7 +21,7 @@ def close(value, expected, digits=6):
 
 
 def test_the_worked_design_is_the_guides():
-    d = wb.solve(*BOBBIN, centre_field=0.020, **WORKED)
+    d = wb.solve(*BOBBIN, B0=0.020, **WORKED)
     assert (d.status, d.ok, d.diameters_found) == ("ok", True, 1)
     assert close(d.solution.Dc * 1e3, 0.378478) and d.relative_error <= 1e-6
     assert close(d.solution.turns, 1978.09) and close(d.solution.resistance, 35.3075)
@@ -49,7 +49,7 @@ def test_the_chosen_wires_layout_and_analysis():
     assert close(w.legacy_turns, 1183.8, 5) and w.differs_by_more_than_a_layer
     # The same wire by its name: the numbers of the solver's standard size.
     c = wb.analyse(*BOBBIN, size="0.4 mm", **WORKED)
-    d = wb.solve(*BOBBIN, centre_field=0.020, **WORKED)
+    d = wb.solve(*BOBBIN, B0=0.020, **WORKED)
     for name in ("turns", "wire_length", "resistance", "current", "power", "ampere_turns",
                  "current_density", "centre_field"):
         assert getattr(c, name) == getattr(d.thicker, name), name
@@ -74,7 +74,7 @@ def test_the_heat_of_the_chosen_wire():
     assert np.all(np.abs(rows.temperature - exact) < 0.01)
     # The solver with the thermal model: 0.368657 mm at 63.9 C, between
     # 0.355 mm (18.81 mT) and 0.375 mm (20.58 mT at 68.0 C).
-    d = wb.solve(*BOBBIN, centre_field=0.020, Ed=12, build=0.02e-3, Rth=10, Ta=25)
+    d = wb.solve(*BOBBIN, B0=0.020, Ed=12, build=0.02e-3, Rth=10, Ta=25)
     assert close(d.solution.Dc * 1e3, 0.368657) and round(d.solution.temperature, 1) == 63.9
     assert (d.thinner.name, round(d.thinner.centre_field * 1e3, 2)) == ("0.355 mm", 18.81)
     assert (d.thicker.name, round(d.thicker.centre_field * 1e3, 2)) == ("0.375 mm", 20.58)
@@ -94,7 +94,7 @@ def test_sizes_by_name_by_gauge_and_by_series():
         "0.02 mm", "5 mm", 49, 97, 44)
     assert set(r20.name) <= set(r40.name) and np.all(np.diff(awg.bare) > 0)
     # The guide's AWG neighbours of the worked design.
-    d = wb.solve(*BOBBIN, centre_field=0.020, series="AWG", **WORKED)
+    d = wb.solve(*BOBBIN, B0=0.020, series="AWG", **WORKED)
     assert (d.thinner.name, d.thicker.name, d.thicker.turns) == ("AWG 27", "AWG 26", 1663)
     assert close(d.thicker.centre_field * 1e3, 23.13, 4)
 
@@ -110,7 +110,7 @@ def test_arrays_broadcast_and_the_threads_do_not_change_a_result():
                              style=["square", "orthocyclic", "square"][j])
             assert (c.turns[i, j], c.current[i, j], c.size[i, j]) == (one.turns, one.current, one.size)
     targets = np.geomspace(1e-4, 0.5, 300)
-    one, many = (wb.solve(*BOBBIN, centre_field=targets, Ed=12, Rth=10, threads=n) for n in (1, 7))
+    one, many = (wb.solve(*BOBBIN, B0=targets, Ed=12, Rth=10, threads=n) for n in (1, 7))
     for part in ("solution", "thinner", "thicker"):
         for name in ("Dc", "turns", "temperature", "current", "centre_field"):
             a, b = getattr(getattr(one, part), name), getattr(getattr(many, part), name)
@@ -131,7 +131,7 @@ def test_a_bad_element_has_its_status_and_the_others_are_computed():
     assert c.turns[2] == c.turns[0] > 0 and np.isnan(c.resistance[2]) and "AWG 99" in c.reason[1]
     hot = wb.analyse(*BOBBIN, Dc=0.4e-3, Rth=[-1, 10], duty=[1, 2])
     assert list(hot.status) == ["negative-thermal-resistance", "duty-out-of-range"]
-    d = wb.solve(*BOBBIN, centre_field=[0.02, 100, -1], Ed=12, T=80)
+    d = wb.solve(*BOBBIN, B0=[0.02, 100, -1], Ed=12, T=80)
     assert list(d.status) == ["ok", "target-unreachable", "invalid-target"]
     assert "the thickest that fits" in d.reason[1] and not d.solution.ok[1] and d.thicker.status[1] == "target-unreachable"
     assert np.isnan(d.solution.Dc[1]) and d.highest[1] > 13
@@ -148,7 +148,7 @@ def test_a_bad_element_has_its_status_and_the_others_are_computed():
     (lambda: wb.analyse(*BOBBIN), TypeError, "size, Dc or D"),
     (lambda: wb.analyse(*BOBBIN, size=24), TypeError, "size: a str"),
     (lambda: wb.layout(np.zeros(3), 0.02, 0.03, np.zeros(4)), ValueError, "R1 has shape (3,), D has shape (4,)"),
-    (lambda: wb.standard_sizes("E12"), ValueError, '"R40", "R20" or "AWG"'),
+    (lambda: wb.standard_sizes("E12"), ValueError, 'series "E12" is not "R40", "R20", "AWG"'),
 ])
 def test_bad_arguments_raise_with_a_clear_message(call, error, words):
     with pytest.raises(error) as raised:
