@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "batch/parallel_for.h"
 
@@ -11,22 +12,29 @@ namespace {
 
 namespace py = pybind11;
 
-// Elements per thread and block: a design or a field point takes about
-// 0.3 ms on one core, so a block lasts well under a tenth of a second while
-// starting its threads costs a small fraction of it.
-constexpr std::size_t kElementsPerThreadAndBlock = 256;
+// Elements per thread in the first block: a legacy design or field point
+// takes about 0.3 ms on one core, so that block lasts well under a tenth of
+// a second. Faster work (an exact field point takes a few microseconds, a
+// coil's analysis one) would spend most of such a block starting threads, so
+// a block that ends in under half the aimed time is followed by one twice as
+// large.
+constexpr std::size_t kFirstElementsPerThread = 256;
+constexpr std::chrono::milliseconds kAimedBlockTime{50};
 
 }  // namespace
 
 void RunReleased(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& body) {
-  const std::size_t block = kElementsPerThreadAndBlock * std::max(threads, 1u);
-  for (std::size_t first = 0; first < count; first += block) {
+  std::size_t block = kFirstElementsPerThread * std::max(threads, 1u);
+  for (std::size_t first = 0; first < count;) {
     const std::size_t size = std::min(block, count - first);
+    const auto start = std::chrono::steady_clock::now();
     {
       py::gil_scoped_release released;
       batch::ParallelFor(size, threads, [&](std::size_t i) { body(first + i); });
     }
     if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+    if (std::chrono::steady_clock::now() - start < kAimedBlockTime / 2) block *= 2;
+    first += size;
   }
 }
 
