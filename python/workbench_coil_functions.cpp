@@ -176,8 +176,9 @@ style : "orthocyclic" (default) or "square" (see layout)
 Ed : RMS (or direct) supply voltage, V (default 1)
 Freq : supply frequency, Hz (default 0, a direct voltage)
 L_per_N2 : L / N^2 of the bobbin, H (default 0): the whole turns' L is
-    L_per_N2 x turns^2. From the legacy figures, r.L / r.N**2 of
-    varn.legacy; needed for the reactance and the time constant.
+    L_per_N2 x turns^2: the exact one, varn.exact.inductance(R1, R2, H).L,
+    or the legacy one, r.L / r.N**2 of varn.legacy; needed for the
+    reactance and the time constant.
 T : the wire's temperature, C (default 20), when there is no thermal model
 Rth : thermal resistance winding to ambient, K/W: the steady (mean)
     temperature is then found, T = Ta + duty Rth P(T), to 0.01 K

@@ -121,8 +121,8 @@ material : "copper" (default) or "aluminium"
 style : "orthocyclic" (default) or "square"
 build : the insulation's radial thickness on each side, m: D = Dc + 2 build
 L_per_N2 : L / N^2 of the bobbin, H (default 0): L = L_per_N2 x turns^2;
-    for an AC supply or an inductance target, e.g. r.L / r.N**2 of
-    varn.legacy for the same bobbin
+    for an AC supply or an inductance target: the exact one,
+    varn.exact.inductance(R1, R2, H).L, or the legacy r.L / r.N**2
 T : the wire's temperature, C (default 20); or the thermal model:
 Rth : thermal resistance winding to ambient, K/W, with
 Ta : ambient temperature, C (default 20), and

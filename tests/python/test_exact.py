@@ -73,3 +73,13 @@ def test_threads_and_a_bad_element():
     assert ex.centre_field(0.01, 0.02, 0.03, 0, 1.0).status == "invalid-winding"
     with pytest.raises(ValueError, match="cannot be broadcast"):
         ex.field(**WINDING, I=1.0, x=np.zeros(3), z=np.zeros(4))
+
+
+def test_the_exact_inductance_per_turn_squared_feeds_the_workbench():
+    # N = 1 gives L/N^2: the workbench's whole turns then have the exact L of that count.
+    per_turn_squared = ex.inductance(0.01, 0.02, 0.03).L
+    c = varn.workbench.analyse(0.01, 0.02, 0.03, size="0.4 mm", build=0.02e-3, Ed=12, Freq=50,
+                               T=80, L_per_N2=per_turn_squared)
+    assert c.inductance == pytest.approx(ex.inductance(0.01, 0.02, 0.03, c.turns).L, rel=1e-13)
+    assert c.reactance == pytest.approx(2 * math.pi * 50 * c.inductance, rel=1e-14)
+    assert c.time_constant == pytest.approx(c.inductance / c.resistance, rel=1e-14)
