@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "batch/designs/input_columns.h"
+#include "batch/exact/exact_columns.h"
 #include "batch/designs/input_text.h"
 #include "batch/map/map_run.h"
 #include "batch/output_buffer.h"
@@ -24,7 +25,8 @@ namespace varn::batch {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: varn-batch [--json] [--winding] [--threads N] [--bench] [FILE]\n"
+    "usage: varn-batch [--json] [--winding [--coil-inductance legacy|exact]] [--exact]\n"
+    "                  [--threads N] [--bench] [FILE]\n"
     "       varn-batch --version\n"
     "       varn-batch map [--design FILE] [--R1 V] [--R2 V] [--H V] [--D V] [--LAMBDA V]\n"
     "                      [--Freq V] [--Ed V] [--x MIN:MAX:COUNT] [--z MIN:MAX:COUNT]\n"
@@ -40,7 +42,9 @@ constexpr std::string_view kUsage =
     "A batch reads CSV (FILE, or standard input) whose header names any of the\n"
     "columns R1, R2, H, D, LAMBDA, Freq, Ed, x, z, and writes one line of results\n"
     "for every row; with --winding also the wound coil's columns Dc, wire, build,\n"
-    "material, style, T, Rth, Ta, duty, class, and its figures after the others.\n"
+    "material, style, T, Rth, Ta, duty, class, and its figures after the others;\n"
+    "with --exact the exact figures of the idealised winding and the legacy\n"
+    "figures' relative errors, last.\n"
     "The map computes the field of one design over a grid. Solve finds the wire\n"
     "that meets one target, and the standard sizes either side; --targets FILE\n"
     "solves every row of a CSV whose header names any of these inputs.\n"
@@ -122,6 +126,8 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
   options.threads = AvailableProcessors();
   std::optional<std::string> file;
   bool winding = false;
+  bool exact = false;
+  std::optional<InductanceSource> coil_inductance;
   while (!reader.AtEnd()) {
     const std::string_view arg = reader.Next();
     if (arg == "--json") {
@@ -135,6 +141,17 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
     } else if (arg == "--winding") {
       reader.NoValue(arg);
       winding = true;
+    } else if (arg == "--exact") {
+      reader.NoValue(arg);
+      exact = true;
+    } else if (arg == "--coil-inductance") {
+      const std::string source = reader.Value(arg);
+      if (source == "legacy")
+        coil_inductance = LegacyInductancePerTurnSquared;
+      else if (source == "exact")
+        coil_inductance = ExactInductanceSource;
+      else
+        throw UsageError("--coil-inductance " + source + ": legacy or exact");
     } else if (arg.starts_with("--") || (arg.starts_with("-") && arg != "-")) {
       throw UsageError("unknown option " + std::string(arg));
     } else if (file) {
@@ -143,8 +160,13 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
       file = std::string(arg);
     }
   }
-  // The optional column groups, in the order of their columns.
-  if (winding) options.groups.push_back(std::make_shared<WindingColumns>());
+  if (coil_inductance && !winding) throw UsageError("--coil-inductance needs --winding");
+  // The optional column groups, in the order of their columns whatever the
+  // order of the options: the wound coil's, then the exact figures.
+  if (winding)
+    options.groups.push_back(
+        std::make_shared<WindingColumns>(coil_inductance.value_or(LegacyInductancePerTurnSquared)));
+  if (exact) options.groups.push_back(std::make_shared<ExactColumns>());
   if (!file || *file == "-") return RunBatch(in, options, out, err);
   std::ifstream input;
   try {
