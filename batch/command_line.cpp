@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "batch/designs/input_columns.h"
-#include "batch/exact/exact_columns.h"
 #include "batch/designs/input_text.h"
+#include "batch/exact/exact_columns.h"
 #include "batch/map/map_run.h"
 #include "batch/output_buffer.h"
 #include "batch/parallel_for.h"

@@ -56,7 +56,7 @@ std::optional<double> Guarded(F compute) {
 }  // namespace
 
 const std::vector<std::string>& ExactColumns::Names() const {
-  static const std::vector<std::string> names = {"L_exact",  "L_err",     "B0_exact", "B0_err",
+  static const std::vector<std::string> names = {"L_exact",   "L_err",     "B0_exact", "B0_err",
                                                  "Bxd_exact", "Bzd_exact", "B_err"};
   return names;
 }

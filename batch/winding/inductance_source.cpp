@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <stdexcept>
-
 #include <string_view>
 
 #include "batch/designs/input_columns.h"
