@@ -31,7 +31,7 @@ constexpr std::string_view kUsage =
     "       varn-batch map [--design FILE] [--R1 V] [--R2 V] [--H V] [--D V] [--LAMBDA V]\n"
     "                      [--Freq V] [--Ed V] [--x MIN:MAX:COUNT] [--z MIN:MAX:COUNT]\n"
     "                      [--csv FILE] [--png FILE] [--svg FILE] [--size WxH]\n"
-    "                      [--threads N] [--bench]\n"
+    "                      [--model legacy|exact|error] [--threads N] [--bench]\n"
     "       varn-batch solve [--R1 V] [--R2 V] [--H V] [--Ed V] [--Freq V]\n"
     "                        [--material copper|aluminium] [--style square|orthocyclic]\n"
     "                        [--build V] [--series awg|r20|r40]\n"
@@ -191,6 +191,8 @@ int RunMapCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) 
       options.x = ParseGridAxis(reader.Value(arg));
     } else if (arg == "--z") {
       options.z = ParseGridAxis(reader.Value(arg));
+    } else if (arg == "--model") {
+      options.model = ParseMapModel(reader.Value(arg));
     } else if (arg == "--csv") {
       options.csv_file = reader.Value(arg);
     } else if (arg == "--png") {

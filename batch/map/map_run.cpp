@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 
@@ -11,6 +12,8 @@
 #include "batch/designs/message_text.h"
 #include "batch/designs/typed_cell.h"
 #include "batch/exit_codes.h"
+#include "batch/map/exact_map.h"
+#include "batch/map/exact_map_csv.h"
 #include "batch/map/field_map.h"
 #include "batch/map/map_csv.h"
 #include "batch/output_buffer.h"
@@ -21,6 +24,8 @@
 
 namespace varn::batch {
 namespace {
+
+double Value(Real32 v) { return static_cast<double>(v.f()); }
 
 DesignState ReadDesign(const MapOptions& options) {
   DesignState design;
@@ -52,13 +57,20 @@ DesignState ReadDesign(const MapOptions& options) {
   return design;
 }
 
+// The CSV of one model: its header and the line of each point.
+struct MapCsv {
+  std::string header;
+  std::size_t count;
+  std::function<std::string(std::size_t)> line;
+};
+
 // To standard output; a reader that goes away ends only this part of the
 // work, and the pictures asked for are still drawn.
-void WriteMapCsv(const FieldMap& map, std::ostream& out) {
+void WriteMapCsv(const MapCsv& csv, std::ostream& out) {
   try {
-    out << MapCsvHeader();
-    for (const FieldPoint& point : map.points) {
-      out << MapCsvLine(point);
+    out << csv.header;
+    for (std::size_t i = 0; i < csv.count; ++i) {
+      out << csv.line(i);
       if (!out) break;
     }
     out.flush();
@@ -68,12 +80,12 @@ void WriteMapCsv(const FieldMap& map, std::ostream& out) {
   if (!out) throw std::runtime_error("the output could not be written");
 }
 
-void WriteMapCsvFile(const FieldMap& map, const std::string& path) {
-  WholeFile csv(path);
-  csv.Write(MapCsvHeader());
-  for (const FieldPoint& point : map.points)
-    if (!csv.Write(MapCsvLine(point))) break;
-  csv.Commit();
+void WriteMapCsvFile(const MapCsv& csv, const std::string& path) {
+  WholeFile file(path);
+  file.Write(csv.header);
+  for (std::size_t i = 0; i < csv.count; ++i)
+    if (!file.Write(csv.line(i))) break;
+  file.Commit();
 }
 
 }  // namespace
@@ -111,15 +123,41 @@ int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   const auto start = std::chrono::steady_clock::now();
-  const FieldMap map = ComputeFieldMap(design, Id, grid, options.threads);
+  // The legacy model is today's map alone; the others need the exact field.
+  FieldMap map;
+  ExactMap exact;
+  std::vector<std::optional<double>> errors;
+  if (options.model != MapModel::kExact) map = ComputeFieldMap(design, Id, grid, options.threads);
+  if (options.model != MapModel::kLegacy) {
+    try {
+      exact = ComputeExactMap(design, Value(Id), grid, options.threads);
+    } catch (const std::domain_error& refused) {
+      err << "varn-batch map: no exact field for this design (it needs R2 > R1 >= 0, H > 0 "
+             "and N > 0): "
+          << refused.what() << '\n';
+      return kSomeNotOk;
+    }
+  }
+  if (options.model == MapModel::kExact) map = AsFieldMap(exact);
+  if (options.model == MapModel::kError) errors = RelativeFieldErrors(map, exact);
   const auto elapsed = std::chrono::steady_clock::now() - start;
 
+  MapCsv csv{MapCsvHeader(), map.points.size(),
+             [&](std::size_t i) { return MapCsvLine(map.points[i]); }};
+  if (options.model == MapModel::kExact)
+    csv = {ExactMapCsvHeader(), map.points.size(),
+           [&](std::size_t i) { return ExactMapCsvLine(map.points[i], exact.field[i]); }};
+  if (options.model == MapModel::kError)
+    csv = {ErrorMapCsvHeader(), map.points.size(), [&](std::size_t i) {
+             return ErrorMapCsvLine(map.points[i], exact.field[i], errors[i]);
+           }};
   try {
     if (options.csv_file.empty() || options.csv_file == "-")
-      WriteMapCsv(map, out);
+      WriteMapCsv(csv, out);
     else
-      WriteMapCsvFile(map, options.csv_file);
-    const PictureSubject subject{map, design, Id};
+      WriteMapCsvFile(csv, options.csv_file);
+    const PictureSubject subject{map, design, Id, options.model,
+                                 options.model == MapModel::kError ? &errors : nullptr};
     if (!options.png_file.empty()) WriteMapPng(subject, options.size, options.png_file);
     if (!options.svg_file.empty()) WriteMapSvg(subject, options.size, options.svg_file);
   } catch (const std::exception& problem) {

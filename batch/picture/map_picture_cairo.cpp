@@ -51,6 +51,34 @@ double ScaleTop(const FieldMap& map) {
   return top > 0 ? top : 1.0;
 }
 
+// The error model's scale: whole decades from below its smallest error to
+// above its largest, at most kMostDecades of them (smaller errors take the
+// lowest colour), and at least one.
+constexpr int kMostDecades = 6;
+
+struct DecadeScale {
+  int low = -6;
+  int high = 0;
+  double At(double error) const { return (std::log10(error) - low) / (high - low); }
+};
+
+DecadeScale DecadesOf(const std::vector<std::optional<double>>& errors) {
+  double smallest = INFINITY;
+  double largest = 0;
+  for (const std::optional<double>& error : errors)
+    if (error && *error > 0) {
+      smallest = std::min(smallest, *error);
+      largest = std::max(largest, *error);
+    }
+  if (!(largest > 0)) return DecadeScale{};
+  DecadeScale scale;
+  scale.high = static_cast<int>(std::ceil(std::log10(largest)));
+  scale.low =
+      std::max(static_cast<int>(std::floor(std::log10(smallest))), scale.high - kMostDecades);
+  if (scale.low >= scale.high) scale.low = scale.high - 1;
+  return scale;
+}
+
 // Text with its anchor at (x, y); align_x and align_y from 0 (left, top) to
 // 1 (right, bottom).
 void ShowText(cairo_t* cr, const std::string& text, double x, double y, double align_x,
@@ -67,7 +95,22 @@ void UseFont(cairo_t* cr, double size) {
   cairo_set_font_size(cr, size);
 }
 
-void DrawColours(cairo_t* cr, const PictureLayout& layout, const FieldMap& map, double top) {
+// The colour of one point: its |B| over the top of the scale, or its error
+// on the decades.
+Rgb PointColour(const PictureSubject& subject, std::size_t index, double top,
+                const DecadeScale& decades) {
+  if (subject.errors) {
+    const std::optional<double>& error = (*subject.errors)[index];
+    if (!error) return kFaultColour;
+    return ScaleColour(*error > 0 ? decades.At(*error) : 0);
+  }
+  const FieldPoint& point = subject.map.points[index];
+  return point.B ? ScaleColour(Value(*point.B) / top) : kFaultColour;
+}
+
+void DrawColours(cairo_t* cr, const PictureLayout& layout, const PictureSubject& subject,
+                 double top, const DecadeScale& decades) {
+  const FieldMap& map = subject.map;
   const int columns = static_cast<int>(map.grid.x.count);
   const int rows = static_cast<int>(map.grid.z.count);
   const Surface cells =
@@ -79,9 +122,9 @@ void DrawColours(cairo_t* cr, const PictureLayout& layout, const FieldMap& map, 
     auto* pixel = reinterpret_cast<std::uint32_t*>(data + row * stride);
     for (int column = 0; column < columns; ++column) {
       // The picture's top row is the highest z.
-      const FieldPoint& point =
-          map.At(static_cast<std::size_t>(column), static_cast<std::size_t>(rows - 1 - row));
-      const Rgb colour = point.B ? ScaleColour(Value(*point.B) / top) : kFaultColour;
+      const std::size_t index = static_cast<std::size_t>(rows - 1 - row) * map.grid.x.count +
+                                static_cast<std::size_t>(column);
+      const Rgb colour = PointColour(subject, index, top, decades);
       pixel[column] = static_cast<std::uint32_t>(std::lround(colour.red * 255)) << 16 |
                       static_cast<std::uint32_t>(std::lround(colour.green * 255)) << 8 |
                       static_cast<std::uint32_t>(std::lround(colour.blue * 255));
@@ -207,8 +250,7 @@ void DrawAxes(cairo_t* cr, const PictureLayout& layout) {
   cairo_restore(cr);
 }
 
-void DrawScaleBar(cairo_t* cr, const PictureLayout& layout, double top) {
-  const PixelBox& bar = layout.scale_bar();
+void DrawGradient(cairo_t* cr, const PixelBox& bar) {
   const Pattern gradient = UsablePattern(cairo_pattern_create_linear(0, bar.bottom(), 0, bar.top));
   constexpr int kStops = 32;
   for (int i = 0; i <= kStops; ++i) {
@@ -222,7 +264,11 @@ void DrawScaleBar(cairo_t* cr, const PictureLayout& layout, double top) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
+}
 
+void DrawScaleBar(cairo_t* cr, const PictureLayout& layout, double top) {
+  const PixelBox& bar = layout.scale_bar();
+  DrawGradient(cr, bar);
   UseFont(cr, kMarkFontSize);
   const std::vector<double> marks =
       ScaleMarks(0, top, std::max(2, static_cast<int>(bar.height / 60)));
@@ -238,10 +284,29 @@ void DrawScaleBar(cairo_t* cr, const PictureLayout& layout, double top) {
   ShowText(cr, "|B|, T", bar.left, bar.top - 8, 0, 1);
 }
 
+// A mark at every decade, labelled as its power of ten.
+void DrawDecadeBar(cairo_t* cr, const PictureLayout& layout, const DecadeScale& decades) {
+  const PixelBox& bar = layout.scale_bar();
+  DrawGradient(cr, bar);
+  UseFont(cr, kMarkFontSize);
+  for (int decade = decades.low; decade <= decades.high; ++decade) {
+    const double t = static_cast<double>(decade - decades.low) / (decades.high - decades.low);
+    const double py = bar.bottom() - t * bar.height;
+    cairo_move_to(cr, bar.right(), py);
+    cairo_line_to(cr, bar.right() + kMarkLength, py);
+    cairo_stroke(cr);
+    ShowText(cr, "1e" + std::to_string(decade), bar.right() + kMarkLength + 4, py, 0, 0.5);
+  }
+  UseFont(cr, kLabelFontSize);
+  ShowText(cr, "relative error", bar.left, bar.top - 8, 0, 1);
+}
+
 std::string Title(const PictureSubject& subject) {
-  char title[200];
-  std::snprintf(title, sizeof title,
-                "|B| (RMS) and direction of B:  R1 %g m, R2 %g m, H %g m, N %.6g, Id %.6g A",
+  const char* what = "|B| (RMS) and direction of B";
+  if (subject.model == MapModel::kExact) what = "Exact |B| (RMS) and direction of B";
+  if (subject.model == MapModel::kError) what = "|B legacy - B exact| / |B exact|";
+  char title[240];
+  std::snprintf(title, sizeof title, "%s:  R1 %g m, R2 %g m, H %g m, N %.6g, Id %.6g A", what,
                 Value(subject.design.R1), Value(subject.design.R2), Value(subject.design.H),
                 Value(subject.design.N), Value(subject.Id));
   return title;
@@ -252,11 +317,15 @@ void DrawPicture(cairo_t* cr, const PictureSubject& subject, PictureSize size) {
   cairo_paint(cr);
   const PictureLayout layout(size, PlaneOf(subject.map));
   const double top = ScaleTop(subject.map);
-  DrawColours(cr, layout, subject.map, top);
+  const DecadeScale decades = subject.errors ? DecadesOf(*subject.errors) : DecadeScale{};
+  DrawColours(cr, layout, subject, top, decades);
   DrawWinding(cr, layout, subject.design);
-  DrawArrows(cr, layout, subject.map);
+  if (!subject.errors) DrawArrows(cr, layout, subject.map);
   DrawAxes(cr, layout);
-  DrawScaleBar(cr, layout, top);
+  if (subject.errors)
+    DrawDecadeBar(cr, layout, decades);
+  else
+    DrawScaleBar(cr, layout, top);
   cairo_set_source_rgb(cr, 0, 0, 0);
   UseFont(cr, kLabelFontSize);
   ShowText(cr, Title(subject), size.width / 2.0, 16, 0.5, 0);
