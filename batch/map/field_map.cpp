@@ -37,8 +37,7 @@ FieldPoint ToFieldPoint(const PlanePoint& at, const PointFieldPair& field) {
 FieldPoint ComputeFieldPoint(const DesignState& design, Real32 Id, Real32 x, Real32 z) {
   const PlanePoint at{x, z};
   PointFieldPair field;
-  FieldAtPoints(design, Id, std::span<const PlanePoint>(&at, 1),
-                std::span<PointFieldPair>(&field, 1));
+  FieldAtPoints(design, Id, std::span<const PlanePoint>(&at, 1), std::span<PointFieldPair>(&field, 1));
   return ToFieldPoint(at, field);
 }
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "batch/designs/row_status.h"
-#include "batch/map/grid_axis.h"
 #include "design/design_state.h"
+#include "batch/map/grid_axis.h"
+#include "batch/designs/row_status.h"
 
 namespace varn::batch {
 
