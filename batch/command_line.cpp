@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "batch/atlas/atlas_run.h"
 #include "batch/designs/input_columns.h"
 #include "batch/designs/input_text.h"
 #include "batch/exact/exact_columns.h"
@@ -32,6 +33,8 @@ constexpr std::string_view kUsage =
     "                      [--Freq V] [--Ed V] [--x MIN:MAX:COUNT] [--z MIN:MAX:COUNT]\n"
     "                      [--csv FILE] [--png FILE] [--svg FILE] [--size WxH]\n"
     "                      [--model legacy|exact|error] [--threads N] [--bench]\n"
+    "       varn-batch atlas [--grid CxR] [--csv FILE] [--png FILE] [--svg FILE]\n"
+    "                        [--size WxH] [--threads N] [--bench]\n"
     "       varn-batch solve [--R1 V] [--R2 V] [--H V] [--Ed V] [--Freq V]\n"
     "                        [--material copper|aluminium] [--style square|orthocyclic]\n"
     "                        [--build V] [--series awg|r20|r40]\n"
@@ -45,7 +48,9 @@ constexpr std::string_view kUsage =
     "material, style, T, Rth, Ta, duty, class, and its figures after the others;\n"
     "with --exact the exact figures of the idealised winding and the legacy\n"
     "figures' relative errors, last.\n"
-    "The map computes the field of one design over a grid. Solve finds the wire\n"
+    "The map computes the field of one design over a grid (--model exact: the\n"
+    "exact field; error: the legacy field's relative error). The atlas maps the\n"
+    "legacy inductance's relative error over the shapes. Solve finds the wire\n"
     "that meets one target, and the standard sizes either side; --targets FILE\n"
     "solves every row of a CSV whose header names any of these inputs.\n"
     "Exit code: 0 every row or point ok (solve: the target met), 1 some not ok\n"
@@ -213,6 +218,33 @@ int RunMapCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) 
   return RunMap(options, out, err);
 }
 
+int RunAtlasCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) {
+  AtlasOptions options;
+  options.threads = AvailableProcessors();
+  while (!reader.AtEnd()) {
+    const std::string_view arg = reader.Next();
+    if (arg == "--grid") {
+      options.grid = ParseAtlasGrid(reader.Value(arg));
+    } else if (arg == "--csv") {
+      options.csv_file = reader.Value(arg);
+    } else if (arg == "--png") {
+      options.png_file = reader.Value(arg);
+    } else if (arg == "--svg") {
+      options.svg_file = reader.Value(arg);
+    } else if (arg == "--size") {
+      options.size = ParsePictureSize(reader.Value(arg));
+    } else if (arg == "--threads") {
+      options.threads = ReadThreadCount(reader.Value(arg));
+    } else if (arg == "--bench") {
+      reader.NoValue(arg);
+      options.bench = true;
+    } else {
+      throw UsageError("atlas: unknown argument " + std::string(arg));
+    }
+  }
+  return RunAtlas(options, out, err);
+}
+
 // Every input of a solve is an option of its name, "--R1 0.01"; --targets
 // names a file of them, one solve a row.
 int RunSolveCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
@@ -262,6 +294,10 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (!args.empty() && args[0] == "map") {
     ArgumentReader reader(args, 1);
     return RunMapCommand(reader, out, err);
+  }
+  if (!args.empty() && args[0] == "atlas") {
+    ArgumentReader reader(args, 1);
+    return RunAtlasCommand(reader, out, err);
   }
   if (!args.empty() && args[0] == "solve") {
     ArgumentReader reader(args, 1);
