@@ -157,6 +157,64 @@ TEST(BatchExactColumns, WhatARowLacksLeavesItsCellsEmpty) {
   EXPECT_NE(json[3].find("\"L_exact\":null"), std::string::npos);
 }
 
+// The worked examples of the legacy formulas, each regime and its thresholds:
+// the legacy L against the exact one, as docs/physics.md tabulates them (the
+// error to two significant digits). The thresholds are where the series are
+// weakest.
+TEST(BatchExactColumns, TheWorkedExamplesOfTheLegacyFormulas) {
+  const struct {
+    const char* cells;  // R1,R2,H,D,LAMBDA
+    const char* regime;
+    double L_err;
+  } examples[] = {
+      {"0.01,0.02,0.03,0.001,0.6", "long", -7.5e-5},
+      {"0.01,0.012,0.2,0.0005,0.7", "long", 3.3e-8},
+      {"0.015625,0.046875,0.046875,0.001,0.5", "long", -7.7e-3},  // Gamma exactly 0.75
+      {"0,0.02,0.05,0.001,0.6", "long", 8.4e-5},
+      {"0.05,0.06,0.02,0.001,0.6", "short", 4.2e-6},
+      {"0.03125,0.09375,0.0625,0.001,0.5", "short", 7.6e-4},  // Rho exactly 1
+      {"0.02,0.03,0.01,0.0005,0.6", "short", 2.9e-4},
+      {"0.03,0.05,0.01,0.0005,0.6", "flat", 4.2e-6},
+      {"0.015625,0.046875,0.015625,0.001,0.6", "flat", -1.3e-5},  // Delta exactly 0.5
+      {"0.01,0.03,0.01,0.0005,0.6", "flat", -1.3e-5},
+      {"0.02,0.03,0.0001,0.0002,0.6", "flat", -1.3e-7},
+      {"0.005,0.05,0.01,0.0005,0.6", "wide-flat", -2.4e-5},
+      {"0.001,0.1,0.001,0.0002,0.6", "wide-flat", 2.7e-6},
+      {"0.01,0.0300001,0.01,0.0005,0.6", "wide-flat", 3.1e-5},
+  };
+  std::string input = "R1,R2,H,D,LAMBDA\n";
+  for (const auto& example : examples) input += std::string(example.cells) + "\n";
+  const auto rows = NamedRows(RunTool({"--exact"}, input).out);
+  ASSERT_EQ(rows.size(), std::size(examples));
+  for (std::size_t i = 0; i < std::size(examples); ++i) {
+    SCOPED_TRACE(examples[i].cells);
+    EXPECT_EQ(rows[i].at("regime"), examples[i].regime);
+    EXPECT_NEAR(Cell(rows[i], "L_err"), examples[i].L_err, 0.05 * std::abs(examples[i].L_err));
+  }
+}
+
+// The legacy field at the reference points of the start-up design, as
+// docs/physics.md tabulates it: within 0.05 % in the bore and outside, close
+// to 1 % inside the cross-section.
+TEST(BatchExactColumns, TheLegacyFieldAtTheReferencePoints) {
+  const struct {
+    const char* point;
+    double B_err;
+    bool symmetric;  // on the axis or in the mid-plane, where the exact Bx is 0
+  } points[] = {{"0,0", 1.82e-4, true},          {"0.005,0.02", 4.81e-4, false},
+                {"0.005,-0.02", 4.85e-4, false}, {"-0.005,0.02", 4.81e-4, false},
+                {"0.03,0", 1.95e-4, true},       {"0.015,0", 8.43e-3, true}};
+  std::string input = "x,z\n";
+  for (const auto& p : points) input += std::string(p.point) + "\n";
+  const auto rows = NamedRows(RunTool({"--exact"}, input).out);
+  ASSERT_EQ(rows.size(), std::size(points));
+  for (std::size_t i = 0; i < std::size(points); ++i) {
+    SCOPED_TRACE(points[i].point);
+    EXPECT_NEAR(Cell(rows[i], "B_err"), points[i].B_err, 0.01 * points[i].B_err);
+    EXPECT_EQ(rows[i].at("Bxd_exact") == "0", points[i].symmetric);
+  }
+}
+
 TEST(BatchExactColumns, TheSameLinesOnAnyNumberOfThreads) {
   std::string input = "R1,R2,H,x,z\n";
   for (int i = 0; i < 40; ++i)
