@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <fstream>
-#include <functional>
 #include <ostream>
 #include <stdexcept>
 
 #include "batch/bench_report.h"
+#include "batch/csv_lines.h"
 #include "batch/designs/csv_reader.h"
 #include "batch/designs/input_text.h"
 #include "batch/designs/message_text.h"
@@ -16,10 +16,8 @@
 #include "batch/map/exact_map_csv.h"
 #include "batch/map/field_map.h"
 #include "batch/map/map_csv.h"
-#include "batch/output_buffer.h"
 #include "batch/picture/map_picture.h"
 #include "batch/sweep/design_result.h"
-#include "batch/whole_file.h"
 #include "physics/circuit.h"
 
 namespace varn::batch {
@@ -55,37 +53,6 @@ DesignState ReadDesign(const MapOptions& options) {
   if (const std::optional<std::string_view> rule = BrokenGeometryRule(design))
     throw std::invalid_argument("the design breaks the rule " + std::string(*rule));
   return design;
-}
-
-// The CSV of one model: its header and the line of each point.
-struct MapCsv {
-  std::string header;
-  std::size_t count;
-  std::function<std::string(std::size_t)> line;
-};
-
-// To standard output; a reader that goes away ends only this part of the
-// work, and the pictures asked for are still drawn.
-void WriteMapCsv(const MapCsv& csv, std::ostream& out) {
-  try {
-    out << csv.header;
-    for (std::size_t i = 0; i < csv.count; ++i) {
-      out << csv.line(i);
-      if (!out) break;
-    }
-    out.flush();
-  } catch (const OutputClosed&) {
-    return;
-  }
-  if (!out) throw std::runtime_error("the output could not be written");
-}
-
-void WriteMapCsvFile(const MapCsv& csv, const std::string& path) {
-  WholeFile file(path);
-  file.Write(csv.header);
-  for (std::size_t i = 0; i < csv.count; ++i)
-    if (!file.Write(csv.line(i))) break;
-  file.Commit();
 }
 
 }  // namespace
@@ -142,8 +109,8 @@ int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
   if (options.model == MapModel::kError) errors = RelativeFieldErrors(map, exact);
   const auto elapsed = std::chrono::steady_clock::now() - start;
 
-  MapCsv csv{MapCsvHeader(), map.points.size(),
-             [&](std::size_t i) { return MapCsvLine(map.points[i]); }};
+  CsvLines csv{MapCsvHeader(), map.points.size(),
+               [&](std::size_t i) { return MapCsvLine(map.points[i]); }};
   if (options.model == MapModel::kExact)
     csv = {ExactMapCsvHeader(), map.points.size(),
            [&](std::size_t i) { return ExactMapCsvLine(map.points[i], exact.field[i]); }};
@@ -152,10 +119,7 @@ int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
              return ErrorMapCsvLine(map.points[i], exact.field[i], errors[i]);
            }};
   try {
-    if (options.csv_file.empty() || options.csv_file == "-")
-      WriteMapCsv(csv, out);
-    else
-      WriteMapCsvFile(csv, options.csv_file);
+    WriteCsvLinesTo(csv, options.csv_file, out);
     const PictureSubject subject{map, design, Id, options.model,
                                  options.model == MapModel::kError ? &errors : nullptr};
     if (!options.png_file.empty()) WriteMapPng(subject, options.size, options.png_file);
