@@ -13,6 +13,7 @@
 #include "physics/circuit.h"
 #include "physics/compute_design.h"
 #include "tests/batch/winding/output_cells.h"
+#include "tests/support/scratch_dir.h"
 
 namespace varn::testing {
 namespace {
@@ -126,6 +127,23 @@ TEST(BatchMapModels, TheErrorMapIsSmallInTheBoreAndLargeAtTheFaces) {
   EXPECT_LT(far, 5e-4);
   EXPECT_GT(faces, 1e-2);
   EXPECT_LT(faces, 0.35);
+}
+
+TEST(BatchMapModels, ThePicturesOfTheExactAndTheErrorMaps) {
+  const ScratchDir scratch;
+  for (const std::string model : {"exact", "error"}) {
+    SCOPED_TRACE(model);
+    const std::string png = scratch.File(model + ".png");
+    const std::string svg = scratch.File(model + ".svg");
+    const ToolRun run =
+        RunTool({"map", "--model", model, "--x", "-0.03:0.03:31", "--z", "-0.03:0.03:31", "--png",
+                 png, "--svg", svg, "--size", "640x480", "--csv", scratch.File(model + ".csv")});
+    ASSERT_EQ(run.exit_code, batch::kAllOk) << run.err;
+    EXPECT_TRUE(ReadFile(png).value_or("").starts_with("\x89PNG\r\n"));
+    const std::string svg_text = ReadFile(svg).value_or("");
+    EXPECT_TRUE(svg_text.ends_with("</svg>\n"));
+    EXPECT_EQ(Lines(ReadFile(scratch.File(model + ".csv")).value_or("")).size(), 1u + 31 * 31);
+  }
 }
 
 TEST(BatchMapModels, AShapeTheExactLayerRefusesHasNoExactMap) {
