@@ -1,5 +1,6 @@
 #include "batch/atlas/error_atlas.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>

@@ -12,6 +12,7 @@
 // an exact figure of a shape the exact layer does not take (R1 < 0, H <= 0,
 // N <= 0), or an error whose exact figure is 0 (no current, or a point where
 // the field vanishes), where a relative error means nothing.
+#include <optional>
 #include <string>
 #include <vector>
 
