@@ -9,8 +9,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "batch/atlas/atlas_run.h"
 #include "batch/designs/input_columns.h"
 #include "batch/designs/input_text.h"
+#include "batch/exact/exact_columns.h"
 #include "batch/map/map_run.h"
 #include "batch/output_buffer.h"
 #include "batch/parallel_for.h"
@@ -24,12 +26,15 @@ namespace varn::batch {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: varn-batch [--json] [--winding] [--threads N] [--bench] [FILE]\n"
+    "usage: varn-batch [--json] [--winding [--coil-inductance legacy|exact]] [--exact]\n"
+    "                  [--threads N] [--bench] [FILE]\n"
     "       varn-batch --version\n"
     "       varn-batch map [--design FILE] [--R1 V] [--R2 V] [--H V] [--D V] [--LAMBDA V]\n"
     "                      [--Freq V] [--Ed V] [--x MIN:MAX:COUNT] [--z MIN:MAX:COUNT]\n"
     "                      [--csv FILE] [--png FILE] [--svg FILE] [--size WxH]\n"
-    "                      [--threads N] [--bench]\n"
+    "                      [--model legacy|exact|error] [--threads N] [--bench]\n"
+    "       varn-batch atlas [--grid CxR] [--csv FILE] [--png FILE] [--svg FILE]\n"
+    "                        [--size WxH] [--threads N] [--bench]\n"
     "       varn-batch solve [--R1 V] [--R2 V] [--H V] [--Ed V] [--Freq V]\n"
     "                        [--material copper|aluminium] [--style square|orthocyclic]\n"
     "                        [--build V] [--series awg|r20|r40]\n"
@@ -40,8 +45,12 @@ constexpr std::string_view kUsage =
     "A batch reads CSV (FILE, or standard input) whose header names any of the\n"
     "columns R1, R2, H, D, LAMBDA, Freq, Ed, x, z, and writes one line of results\n"
     "for every row; with --winding also the wound coil's columns Dc, wire, build,\n"
-    "material, style, T, Rth, Ta, duty, class, and its figures after the others.\n"
-    "The map computes the field of one design over a grid. Solve finds the wire\n"
+    "material, style, T, Rth, Ta, duty, class, and its figures after the others;\n"
+    "with --exact the exact figures of the idealised winding and the legacy\n"
+    "figures' relative errors, last.\n"
+    "The map computes the field of one design over a grid (--model exact: the\n"
+    "exact field; error: the legacy field's relative error). The atlas maps the\n"
+    "legacy inductance's relative error over the shapes. Solve finds the wire\n"
     "that meets one target, and the standard sizes either side; --targets FILE\n"
     "solves every row of a CSV whose header names any of these inputs.\n"
     "Exit code: 0 every row or point ok (solve: the target met), 1 some not ok\n"
@@ -122,6 +131,8 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
   options.threads = AvailableProcessors();
   std::optional<std::string> file;
   bool winding = false;
+  bool exact = false;
+  std::optional<InductanceSource> coil_inductance;
   while (!reader.AtEnd()) {
     const std::string_view arg = reader.Next();
     if (arg == "--json") {
@@ -135,6 +146,17 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
     } else if (arg == "--winding") {
       reader.NoValue(arg);
       winding = true;
+    } else if (arg == "--exact") {
+      reader.NoValue(arg);
+      exact = true;
+    } else if (arg == "--coil-inductance") {
+      const std::string source = reader.Value(arg);
+      if (source == "legacy")
+        coil_inductance = LegacyInductancePerTurnSquared;
+      else if (source == "exact")
+        coil_inductance = ExactInductanceSource;
+      else
+        throw UsageError("--coil-inductance " + source + ": legacy or exact");
     } else if (arg.starts_with("--") || (arg.starts_with("-") && arg != "-")) {
       throw UsageError("unknown option " + std::string(arg));
     } else if (file) {
@@ -143,8 +165,13 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
       file = std::string(arg);
     }
   }
-  // The optional column groups, in the order of their columns.
-  if (winding) options.groups.push_back(std::make_shared<WindingColumns>());
+  if (coil_inductance && !winding) throw UsageError("--coil-inductance needs --winding");
+  // The optional column groups, in the order of their columns whatever the
+  // order of the options: the wound coil's, then the exact figures.
+  if (winding)
+    options.groups.push_back(
+        std::make_shared<WindingColumns>(coil_inductance.value_or(LegacyInductancePerTurnSquared)));
+  if (exact) options.groups.push_back(std::make_shared<ExactColumns>());
   if (!file || *file == "-") return RunBatch(in, options, out, err);
   std::ifstream input;
   try {
@@ -169,6 +196,8 @@ int RunMapCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) 
       options.x = ParseGridAxis(reader.Value(arg));
     } else if (arg == "--z") {
       options.z = ParseGridAxis(reader.Value(arg));
+    } else if (arg == "--model") {
+      options.model = ParseMapModel(reader.Value(arg));
     } else if (arg == "--csv") {
       options.csv_file = reader.Value(arg);
     } else if (arg == "--png") {
@@ -187,6 +216,33 @@ int RunMapCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) 
     }
   }
   return RunMap(options, out, err);
+}
+
+int RunAtlasCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) {
+  AtlasOptions options;
+  options.threads = AvailableProcessors();
+  while (!reader.AtEnd()) {
+    const std::string_view arg = reader.Next();
+    if (arg == "--grid") {
+      options.grid = ParseAtlasGrid(reader.Value(arg));
+    } else if (arg == "--csv") {
+      options.csv_file = reader.Value(arg);
+    } else if (arg == "--png") {
+      options.png_file = reader.Value(arg);
+    } else if (arg == "--svg") {
+      options.svg_file = reader.Value(arg);
+    } else if (arg == "--size") {
+      options.size = ParsePictureSize(reader.Value(arg));
+    } else if (arg == "--threads") {
+      options.threads = ReadThreadCount(reader.Value(arg));
+    } else if (arg == "--bench") {
+      reader.NoValue(arg);
+      options.bench = true;
+    } else {
+      throw UsageError("atlas: unknown argument " + std::string(arg));
+    }
+  }
+  return RunAtlas(options, out, err);
 }
 
 // Every input of a solve is an option of its name, "--R1 0.01"; --targets
@@ -238,6 +294,10 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (!args.empty() && args[0] == "map") {
     ArgumentReader reader(args, 1);
     return RunMapCommand(reader, out, err);
+  }
+  if (!args.empty() && args[0] == "atlas") {
+    ArgumentReader reader(args, 1);
+    return RunAtlasCommand(reader, out, err);
   }
   if (!args.empty() && args[0] == "solve") {
     ArgumentReader reader(args, 1);

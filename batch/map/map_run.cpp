@@ -6,21 +6,24 @@
 #include <stdexcept>
 
 #include "batch/bench_report.h"
+#include "batch/csv_lines.h"
 #include "batch/designs/csv_reader.h"
 #include "batch/designs/input_text.h"
 #include "batch/designs/message_text.h"
 #include "batch/designs/typed_cell.h"
 #include "batch/exit_codes.h"
+#include "batch/map/exact_map.h"
+#include "batch/map/exact_map_csv.h"
 #include "batch/map/field_map.h"
 #include "batch/map/map_csv.h"
-#include "batch/output_buffer.h"
 #include "batch/picture/map_picture.h"
 #include "batch/sweep/design_result.h"
-#include "batch/whole_file.h"
 #include "physics/circuit.h"
 
 namespace varn::batch {
 namespace {
+
+double Value(Real32 v) { return static_cast<double>(v.f()); }
 
 DesignState ReadDesign(const MapOptions& options) {
   DesignState design;
@@ -50,30 +53,6 @@ DesignState ReadDesign(const MapOptions& options) {
   if (const std::optional<std::string_view> rule = BrokenGeometryRule(design))
     throw std::invalid_argument("the design breaks the rule " + std::string(*rule));
   return design;
-}
-
-// To standard output; a reader that goes away ends only this part of the
-// work, and the pictures asked for are still drawn.
-void WriteMapCsv(const FieldMap& map, std::ostream& out) {
-  try {
-    out << MapCsvHeader();
-    for (const FieldPoint& point : map.points) {
-      out << MapCsvLine(point);
-      if (!out) break;
-    }
-    out.flush();
-  } catch (const OutputClosed&) {
-    return;
-  }
-  if (!out) throw std::runtime_error("the output could not be written");
-}
-
-void WriteMapCsvFile(const FieldMap& map, const std::string& path) {
-  WholeFile csv(path);
-  csv.Write(MapCsvHeader());
-  for (const FieldPoint& point : map.points)
-    if (!csv.Write(MapCsvLine(point))) break;
-  csv.Commit();
 }
 
 }  // namespace
@@ -111,15 +90,38 @@ int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   const auto start = std::chrono::steady_clock::now();
-  const FieldMap map = ComputeFieldMap(design, Id, grid, options.threads);
+  // The legacy model is today's map alone; the others need the exact field.
+  FieldMap map;
+  ExactMap exact;
+  std::vector<std::optional<double>> errors;
+  if (options.model != MapModel::kExact) map = ComputeFieldMap(design, Id, grid, options.threads);
+  if (options.model != MapModel::kLegacy) {
+    try {
+      exact = ComputeExactMap(design, Value(Id), grid, options.threads);
+    } catch (const std::domain_error& refused) {
+      err << "varn-batch map: no exact field for this design (it needs R2 > R1 >= 0, H > 0 "
+             "and N > 0): "
+          << refused.what() << '\n';
+      return kSomeNotOk;
+    }
+  }
+  if (options.model == MapModel::kExact) map = AsFieldMap(exact);
+  if (options.model == MapModel::kError) errors = RelativeFieldErrors(map, exact);
   const auto elapsed = std::chrono::steady_clock::now() - start;
 
+  CsvLines csv{MapCsvHeader(), map.points.size(),
+               [&](std::size_t i) { return MapCsvLine(map.points[i]); }};
+  if (options.model == MapModel::kExact)
+    csv = {ExactMapCsvHeader(), map.points.size(),
+           [&](std::size_t i) { return ExactMapCsvLine(map.points[i], exact.field[i]); }};
+  if (options.model == MapModel::kError)
+    csv = {ErrorMapCsvHeader(), map.points.size(), [&](std::size_t i) {
+             return ErrorMapCsvLine(map.points[i], exact.field[i], errors[i]);
+           }};
   try {
-    if (options.csv_file.empty() || options.csv_file == "-")
-      WriteMapCsv(map, out);
-    else
-      WriteMapCsvFile(map, options.csv_file);
-    const PictureSubject subject{map, design, Id};
+    WriteCsvLinesTo(csv, options.csv_file, out);
+    const PictureSubject subject{map, design, Id, options.model,
+                                 options.model == MapModel::kError ? &errors : nullptr};
     if (!options.png_file.empty()) WriteMapPng(subject, options.size, options.png_file);
     if (!options.svg_file.empty()) WriteMapSvg(subject, options.size, options.svg_file);
   } catch (const std::exception& problem) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/map/grid_axis.h"
+#include "batch/map/map_model.h"
 #include "batch/picture/picture_size.h"
 
 namespace varn::batch {
@@ -24,12 +25,15 @@ struct MapOptions {
   std::string png_file;
   std::string svg_file;
   PictureSize size;
+  MapModel model = MapModel::kLegacy;
   unsigned threads = 1;
   bool bench = false;
 };
 
-// Returns kAllOk, kSomeNotOk when a point faulted or the design itself
-// cannot be computed (no map then), or kUsageOrFileError for a design that
+// The model decides what the CSV and the pictures show (legacy: the legacy
+// sum, as before there were models). Returns kAllOk, kSomeNotOk when a legacy
+// point faulted or the design itself cannot be computed, or has no exact
+// field where the model needs one (no map then), or kUsageOrFileError for a design that
 // cannot be read or breaks a geometry rule, and for a file that cannot be
 // read or written. Messages go to `err`.
 int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err);

@@ -1,6 +1,7 @@
 // The picture writers of a build without cairo.
 #include <stdexcept>
 
+#include "batch/picture/atlas_picture.h"
 #include "batch/picture/map_picture.h"
 
 namespace varn::batch {
@@ -18,5 +19,7 @@ bool PicturesAvailable() { return false; }
 
 void WriteMapPng(const PictureSubject&, PictureSize, const std::string&) { Unavailable(); }
 void WriteMapSvg(const PictureSubject&, PictureSize, const std::string&) { Unavailable(); }
+void WriteAtlasPng(const ErrorAtlas&, PictureSize, const std::string&) { Unavailable(); }
+void WriteAtlasSvg(const ErrorAtlas&, PictureSize, const std::string&) { Unavailable(); }
 
 }  // namespace varn::batch

@@ -1,6 +1,5 @@
 // The picture writers, drawn with cairo: the same drawing on an image
 // surface for PNG and on a vector surface for SVG.
-#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -14,15 +13,11 @@
 #include "batch/picture/colour_scale.h"
 #include "batch/picture/map_picture.h"
 #include "batch/picture/picture_layout.h"
-#include "batch/whole_file.h"
+#include "batch/picture/picture_parts.h"
 
 namespace varn::batch {
 namespace {
 
-constexpr const char* kFont = "DejaVu Sans";
-constexpr double kMarkFontSize = 12;
-constexpr double kLabelFontSize = 14;
-constexpr double kMarkLength = 5;
 // About this many arrows along the longer side of the map.
 constexpr double kArrowsAlongLongerSide = 24;
 constexpr Rgb kFaultColour = {0.55, 0.55, 0.55};
@@ -51,23 +46,22 @@ double ScaleTop(const FieldMap& map) {
   return top > 0 ? top : 1.0;
 }
 
-// Text with its anchor at (x, y); align_x and align_y from 0 (left, top) to
-// 1 (right, bottom).
-void ShowText(cairo_t* cr, const std::string& text, double x, double y, double align_x,
-              double align_y) {
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, text.c_str(), &extents);
-  cairo_move_to(cr, x - extents.x_bearing - extents.width * align_x,
-                y - extents.y_bearing - extents.height * align_y);
-  cairo_show_text(cr, text.c_str());
+// The colour of one point: its |B| over the top of the scale, or its error
+// on the decades.
+Rgb PointColour(const PictureSubject& subject, std::size_t index, double top,
+                const DecadeScale& decades) {
+  if (subject.errors) {
+    const std::optional<double>& error = (*subject.errors)[index];
+    if (!error) return kFaultColour;
+    return ScaleColour(*error > 0 ? decades.At(*error) : 0);
+  }
+  const FieldPoint& point = subject.map.points[index];
+  return point.B ? ScaleColour(Value(*point.B) / top) : kFaultColour;
 }
 
-void UseFont(cairo_t* cr, double size) {
-  cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
-}
-
-void DrawColours(cairo_t* cr, const PictureLayout& layout, const FieldMap& map, double top) {
+void DrawColours(cairo_t* cr, const PictureLayout& layout, const PictureSubject& subject,
+                 double top, const DecadeScale& decades) {
+  const FieldMap& map = subject.map;
   const int columns = static_cast<int>(map.grid.x.count);
   const int rows = static_cast<int>(map.grid.z.count);
   const Surface cells =
@@ -79,9 +73,9 @@ void DrawColours(cairo_t* cr, const PictureLayout& layout, const FieldMap& map, 
     auto* pixel = reinterpret_cast<std::uint32_t*>(data + row * stride);
     for (int column = 0; column < columns; ++column) {
       // The picture's top row is the highest z.
-      const FieldPoint& point =
-          map.At(static_cast<std::size_t>(column), static_cast<std::size_t>(rows - 1 - row));
-      const Rgb colour = point.B ? ScaleColour(Value(*point.B) / top) : kFaultColour;
+      const std::size_t index = static_cast<std::size_t>(rows - 1 - row) * map.grid.x.count +
+                                static_cast<std::size_t>(column);
+      const Rgb colour = PointColour(subject, index, top, decades);
       pixel[column] = static_cast<std::uint32_t>(std::lround(colour.red * 255)) << 16 |
                       static_cast<std::uint32_t>(std::lround(colour.green * 255)) << 8 |
                       static_cast<std::uint32_t>(std::lround(colour.blue * 255));
@@ -209,20 +203,7 @@ void DrawAxes(cairo_t* cr, const PictureLayout& layout) {
 
 void DrawScaleBar(cairo_t* cr, const PictureLayout& layout, double top) {
   const PixelBox& bar = layout.scale_bar();
-  const Pattern gradient = UsablePattern(cairo_pattern_create_linear(0, bar.bottom(), 0, bar.top));
-  constexpr int kStops = 32;
-  for (int i = 0; i <= kStops; ++i) {
-    const double t = static_cast<double>(i) / kStops;
-    const Rgb colour = ScaleColour(t);
-    cairo_pattern_add_color_stop_rgb(gradient.get(), t, colour.red, colour.green, colour.blue);
-  }
-  cairo_rectangle(cr, bar.left, bar.top, bar.width, bar.height);
-  cairo_set_source(cr, gradient.get());
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-
+  DrawGradient(cr, bar);
   UseFont(cr, kMarkFontSize);
   const std::vector<double> marks =
       ScaleMarks(0, top, std::max(2, static_cast<int>(bar.height / 60)));
@@ -238,10 +219,13 @@ void DrawScaleBar(cairo_t* cr, const PictureLayout& layout, double top) {
   ShowText(cr, "|B|, T", bar.left, bar.top - 8, 0, 1);
 }
 
+
 std::string Title(const PictureSubject& subject) {
-  char title[200];
-  std::snprintf(title, sizeof title,
-                "|B| (RMS) and direction of B:  R1 %g m, R2 %g m, H %g m, N %.6g, Id %.6g A",
+  const char* what = "|B| (RMS) and direction of B";
+  if (subject.model == MapModel::kExact) what = "Exact |B| (RMS) and direction of B";
+  if (subject.model == MapModel::kError) what = "|B legacy - B exact| / |B exact|";
+  char title[240];
+  std::snprintf(title, sizeof title, "%s:  R1 %g m, R2 %g m, H %g m, N %.6g, Id %.6g A", what,
                 Value(subject.design.R1), Value(subject.design.R2), Value(subject.design.H),
                 Value(subject.design.N), Value(subject.Id));
   return title;
@@ -252,37 +236,18 @@ void DrawPicture(cairo_t* cr, const PictureSubject& subject, PictureSize size) {
   cairo_paint(cr);
   const PictureLayout layout(size, PlaneOf(subject.map));
   const double top = ScaleTop(subject.map);
-  DrawColours(cr, layout, subject.map, top);
+  const DecadeScale decades = subject.errors ? DecadesOf(*subject.errors) : DecadeScale{};
+  DrawColours(cr, layout, subject, top, decades);
   DrawWinding(cr, layout, subject.design);
-  DrawArrows(cr, layout, subject.map);
+  if (!subject.errors) DrawArrows(cr, layout, subject.map);
   DrawAxes(cr, layout);
-  DrawScaleBar(cr, layout, top);
+  if (subject.errors)
+    DrawDecadeBar(cr, layout.scale_bar(), decades, "relative error");
+  else
+    DrawScaleBar(cr, layout, top);
   cairo_set_source_rgb(cr, 0, 0, 0);
   UseFont(cr, kLabelFontSize);
   ShowText(cr, Title(subject), size.width / 2.0, 16, 0.5, 0);
-}
-
-void Check(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS) throw CairoFailure(status);
-}
-
-void Draw(cairo_surface_t* surface, const PictureSubject& subject, PictureSize size) {
-  const Context cr = UsableContext(cairo_create(surface));
-  DrawPicture(cr.get(), subject, size);
-  Check(cairo_status(cr.get()));
-}
-
-// Cairo's stream writer: the bytes go to the WholeFile.
-cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
-  return static_cast<WholeFile*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                               : CAIRO_STATUS_WRITE_ERROR;
-}
-
-// Puts the file in place once cairo has written it all. A write that
-// failed is told by its own reason, before cairo's word for it.
-void Finish(WholeFile& file, cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS && !file.failed()) throw CairoFailure(status);
-  file.Commit();
 }
 
 }  // namespace
@@ -290,30 +255,11 @@ void Finish(WholeFile& file, cairo_status_t status) {
 bool PicturesAvailable() { return true; }
 
 void WriteMapPng(const PictureSubject& subject, PictureSize size, const std::string& path) {
-  try {
-    const Surface surface =
-        UsableSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
-    Draw(surface.get(), subject, size);
-    WholeFile file(path);
-    Finish(file, cairo_surface_write_to_png_stream(surface.get(), WriteBytes, &file));
-  } catch (const CairoFailure& failure) {
-    throw std::runtime_error("cannot write " + path + ": " + failure.what());
-  }
+  WritePicturePng([&](cairo_t* cr) { DrawPicture(cr, subject, size); }, size, path);
 }
 
 void WriteMapSvg(const PictureSubject& subject, PictureSize size, const std::string& path) {
-  try {
-    WholeFile file(path);
-    const Surface surface = UsableSurface(
-        cairo_svg_surface_create_for_stream(WriteBytes, &file, size.width, size.height));
-    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
-    Draw(surface.get(), subject, size);
-    // The file is written out as the surface is finished.
-    cairo_surface_finish(surface.get());
-    Finish(file, cairo_surface_status(surface.get()));
-  } catch (const CairoFailure& failure) {
-    throw std::runtime_error("cannot write " + path + ": " + failure.what());
-  }
+  WritePictureSvg([&](cairo_t* cr) { DrawPicture(cr, subject, size); }, size, path);
 }
 
 }  // namespace varn::batch

@@ -1,6 +1,11 @@
 #include "batch/winding/inductance_source.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include "batch/designs/input_columns.h"
+#include "exact/inductance.h"
 
 namespace varn::batch {
 
@@ -15,6 +20,22 @@ InductancePerTurnSquared LegacyInductancePerTurnSquared(const DesignResult& resu
   return {std::nullopt,
           "the legacy figures stop before L (" + result.status.text() +
               "), and the winding's inductance is the legacy L/N^2 times its turns squared"};
+}
+
+InductancePerTurnSquared ExactInductanceSource(const DesignResult& result) {
+  const DesignRow& row = result.row;
+  bool stored = true;
+  for (std::string_view input : {"R1", "R2", "H"}) stored &= row.stored[*FindInputColumn(input)];
+  if (stored) {
+    try {
+      const double per_turn_squared = ExactInductancePerTurnSquared(
+          ExactWinding{row.state.R1.f(), row.state.R2.f(), row.state.H.f(), 1.0});
+      if (std::isfinite(per_turn_squared)) return {per_turn_squared, ""};
+    } catch (const std::domain_error&) {
+    }
+  }
+  return {std::nullopt,
+          "the exact inductance needs stored R1, R2 and H with R2 > R1 >= 0 and H > 0"};
 }
 
 }  // namespace varn::batch

@@ -22,4 +22,10 @@ using InductanceSource = InductancePerTurnSquared (*)(const DesignResult& result
 // the stored L and N. Nothing when the row stopped before its L.
 InductancePerTurnSquared LegacyInductancePerTurnSquared(const DesignResult& result);
 
+// The exact L/N^2 of the idealised winding with the row's stored R1, R2 and H
+// (ExactInductancePerTurnSquared): the shape's factor without the legacy
+// series' truncation. Nothing when one of them was not stored or the shape is
+// not one the exact layer takes (R1 < 0, H <= 0).
+InductancePerTurnSquared ExactInductanceSource(const DesignResult& result);
+
 }  // namespace varn::batch

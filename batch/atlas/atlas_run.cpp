@@ -1,0 +1,40 @@
+#include "batch/atlas/atlas_run.h"
+
+#include <chrono>
+#include <ostream>
+#include <stdexcept>
+
+#include "batch/atlas/atlas_csv.h"
+#include "batch/bench_report.h"
+#include "batch/csv_lines.h"
+#include "batch/exit_codes.h"
+#include "batch/picture/atlas_picture.h"
+#include "batch/picture/map_picture.h"
+
+namespace varn::batch {
+int RunAtlas(const AtlasOptions& options, std::ostream& out, std::ostream& err) {
+  if ((!options.png_file.empty() || !options.svg_file.empty()) && !PicturesAvailable()) {
+    err << "varn-batch atlas: --png and --svg need a varn-batch built with cairo "
+           "(libcairo2-dev)\n";
+    return kUsageOrFileError;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const ErrorAtlas atlas = ComputeErrorAtlas(AtlasPlane{}, options.grid, options.threads);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  try {
+    const CsvLines csv{AtlasCsvHeader(), atlas.cells.size(),
+                       [&](std::size_t i) { return AtlasCsvLine(atlas.cells[i]); }};
+    WriteCsvLinesTo(csv, options.csv_file, out);
+    if (!options.png_file.empty()) WriteAtlasPng(atlas, options.size, options.png_file);
+    if (!options.svg_file.empty()) WriteAtlasSvg(atlas, options.size, options.svg_file);
+  } catch (const std::exception& problem) {
+    err << "varn-batch atlas: " << problem.what() << '\n';
+    return kUsageOrFileError;
+  }
+  if (options.bench) err << BenchLine(atlas.cells.size(), "shapes", elapsed, options.threads);
+  for (const AtlasCell& cell : atlas.cells)
+    if (!cell.error) return kSomeNotOk;
+  return kAllOk;
+}
+
+}  // namespace varn::batch

@@ -1,0 +1,109 @@
+#include "batch/exact/exact_columns.h"
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "exact/field.h"
+#include "exact/inductance.h"
+
+namespace varn::batch {
+namespace {
+
+std::optional<double> Legacy(const DesignResult& result, Quantity quantity) {
+  const std::optional<Real32>& value = result.quantities[static_cast<std::size_t>(quantity)];
+  if (!value) return std::nullopt;
+  return static_cast<double>(value->f());
+}
+
+// The winding the exact layer sees: the stored geometry and the stored
+// legacy N. Nothing when the row has no N or the exact layer refuses the
+// shape (a negative R1 or H is a legal legacy input).
+std::optional<ExactWinding> WindingOf(const DesignResult& result) {
+  const std::optional<double> N = Legacy(result, Quantity::kN);
+  if (!N) return std::nullopt;
+  const DesignState& s = result.row.state;
+  const ExactWinding winding{s.R1.f(), s.R2.f(), s.H.f(), *N};
+  try {
+    RequireValidWinding(winding);
+  } catch (const std::domain_error&) {
+    return std::nullopt;
+  }
+  return winding;
+}
+
+std::optional<double> RelativeError(const std::optional<double>& legacy,
+                                    const std::optional<double>& exact) {
+  if (!legacy || !exact || *exact == 0) return std::nullopt;
+  const double error = (*legacy - *exact) / *exact;
+  if (!std::isfinite(error)) return std::nullopt;
+  return error;
+}
+
+// The exact layer's faults are its preconditions, checked above; one it still
+// raises (a value out of its range) leaves the cell empty rather than stopping
+// the batch.
+template <typename F>
+std::optional<double> Guarded(F compute) {
+  try {
+    const double value = compute();
+    if (std::isfinite(value)) return value;
+  } catch (const std::domain_error&) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ExactColumns::Names() const {
+  static const std::vector<std::string> names = {"L_exact",   "L_err",     "B0_exact", "B0_err",
+                                                 "Bxd_exact", "Bzd_exact", "B_err"};
+  return names;
+}
+
+ExactFigures ComputeExactFigures(const DesignResult& result) {
+  ExactFigures f;
+  const std::optional<ExactWinding> winding = WindingOf(result);
+  if (!winding) return f;
+  f.L_exact = Guarded([&] { return ExactInductance(*winding); });
+  f.L_err = RelativeError(Legacy(result, Quantity::kL), f.L_exact);
+
+  const std::optional<double> Id = Legacy(result, Quantity::kId);
+  if (!Id) return f;
+  f.B0_exact = Guarded([&] { return ExactCentreField(*winding, *Id); });
+  f.B0_err = RelativeError(Legacy(result, Quantity::kB0d), f.B0_exact);
+
+  const DesignState& s = result.row.state;
+  try {
+    const ExactFieldValue B = ExactField(*winding, *Id, s.x.f(), s.z.f());
+    if (std::isfinite(B.Bx) && std::isfinite(B.Bz)) {
+      f.Bxd_exact = B.Bx;
+      f.Bzd_exact = B.Bz;
+    }
+  } catch (const std::domain_error&) {
+  }
+  const std::optional<double> Bxd = Legacy(result, Quantity::kBxd);
+  const std::optional<double> Bzd = Legacy(result, Quantity::kBzd);
+  if (Bxd && Bzd && f.Bxd_exact && f.Bzd_exact) {
+    const double exact = std::hypot(*f.Bxd_exact, *f.Bzd_exact);
+    const double error = std::hypot(*Bxd - *f.Bxd_exact, *Bzd - *f.Bzd_exact) / exact;
+    if (exact > 0 && std::isfinite(error)) f.B_err = error;
+  }
+  return f;
+}
+
+bool ExactColumns::Append(const ColumnLayout&, const CsvRecord&, const DesignResult& result,
+                          LineWriter& line) const {
+  const ExactFigures f = ComputeExactFigures(result);
+  const std::vector<std::string>& names = Names();
+  line.Decimal(names[0], f.L_exact);
+  line.Decimal(names[1], f.L_err);
+  line.Decimal(names[2], f.B0_exact);
+  line.Decimal(names[3], f.B0_err);
+  line.Decimal(names[4], f.Bxd_exact);
+  line.Decimal(names[5], f.Bzd_exact);
+  line.Decimal(names[6], f.B_err);
+  return true;
+}
+
+}  // namespace varn::batch

@@ -1,0 +1,79 @@
+#include "batch/map/exact_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "batch/parallel_for.h"
+#include "batch/progress_bar.h"
+
+namespace varn::batch {
+namespace {
+
+// Each task is one call of the exact layer for this many points.
+constexpr std::size_t kPointsPerTask = 64;
+
+double Value(Real32 v) { return static_cast<double>(v.f()); }
+
+}  // namespace
+
+ExactWinding ExactWindingOf(const DesignState& design) {
+  const ExactWinding winding{Value(design.R1), Value(design.R2), Value(design.H), Value(design.N)};
+  RequireValidWinding(winding);
+  return winding;
+}
+
+ExactMap ComputeExactMap(const DesignState& design, double Id, const Grid& grid, unsigned threads) {
+  const ExactWinding winding = ExactWindingOf(design);
+  ExactMap map;
+  map.grid = grid;
+  const std::size_t count = grid.x.count * grid.z.count;
+  map.field.resize(count);
+  ProgressBar progress("exact points", count);
+  const std::size_t tasks = (count + kPointsPerTask - 1) / kPointsPerTask;
+  ParallelFor(tasks, threads, [&](std::size_t task) {
+    const std::size_t first = task * kPointsPerTask;
+    const std::size_t last = std::min(count, first + kPointsPerTask);
+    std::vector<ExactPoint> at;
+    for (std::size_t i = first; i < last; ++i)
+      at.push_back({Value(grid.x.At(i % grid.x.count)), Value(grid.z.At(i / grid.x.count))});
+    const std::vector<ExactFieldValue> field = ExactFieldAtPoints(winding, Id, at);
+    for (std::size_t n = 0; n < at.size(); ++n) {
+      map.field[first + n] = field[n];
+      progress.Advance();
+    }
+  });
+  return map;
+}
+
+std::vector<std::optional<double>> RelativeFieldErrors(const FieldMap& legacy,
+                                                       const ExactMap& exact) {
+  std::vector<std::optional<double>> errors(legacy.points.size());
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    const FieldPoint& point = legacy.points[i];
+    const ExactFieldValue& B = exact.field[i];
+    const double magnitude = std::hypot(B.Bx, B.Bz);
+    if (!point.B || !(magnitude > 0)) continue;
+    const double error = std::hypot(Value(*point.Bxd) - B.Bx, Value(*point.Bzd) - B.Bz) / magnitude;
+    if (std::isfinite(error)) errors[i] = error;
+  }
+  return errors;
+}
+
+FieldMap AsFieldMap(const ExactMap& exact) {
+  FieldMap map;
+  map.grid = exact.grid;
+  map.points.resize(exact.field.size());
+  for (std::size_t i = 0; i < exact.field.size(); ++i) {
+    FieldPoint& point = map.points[i];
+    point.x = exact.grid.x.At(i % exact.grid.x.count);
+    point.z = exact.grid.z.At(i / exact.grid.x.count);
+    const ExactFieldValue& B = exact.field[i];
+    point.Bxd = Real32(static_cast<float>(B.Bx));
+    point.Bzd = Real32(static_cast<float>(B.Bz));
+    point.B = Real32(static_cast<float>(std::hypot(B.Bx, B.Bz)));
+  }
+  return map;
+}
+
+}  // namespace varn::batch

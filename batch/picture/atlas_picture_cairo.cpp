@@ -1,0 +1,215 @@
+// The error atlas drawn with cairo.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/picture/atlas_picture.h"
+#include "batch/picture/cairo_handles.h"
+#include "batch/picture/colour_scale.h"
+#include "batch/picture/picture_parts.h"
+
+namespace varn::batch {
+namespace {
+
+constexpr Rgb kFaultColour = {0.55, 0.55, 0.55};
+constexpr double kLeft = 90, kRight = 140, kTop = 50, kBottom = 70;
+
+// Where the atlas goes: the cells fill the box, one cell a grid point, so
+// that R1/R2 and log H/R2 are linear across it.
+struct AtlasLayout {
+  PixelBox map;
+  PixelBox bar;
+  std::size_t columns;
+  std::size_t rows;
+  double alpha_low, alpha_step, log_low, log_step;
+
+  double PixelX(double alpha) const {
+    return map.left + ((alpha - alpha_low) / alpha_step + 0.5) * map.width / columns;
+  }
+  double PixelY(double height) const {
+    return map.bottom() - ((std::log10(height) - log_low) / log_step + 0.5) * map.height / rows;
+  }
+  // The corner of cell (column, row) towards lower ratios.
+  double CellX(std::size_t column) const { return map.left + column * map.width / columns; }
+  double CellY(std::size_t row) const { return map.bottom() - row * map.height / rows; }
+};
+
+AtlasLayout LayoutOf(const ErrorAtlas& atlas, PictureSize size) {
+  AtlasLayout layout{};
+  layout.map = PixelBox{kLeft, kTop, size.width - kLeft - kRight, size.height - kTop - kBottom};
+  layout.bar = PixelBox{layout.map.right() + 30, kTop + 20, 22, layout.map.height - 40};
+  layout.columns = atlas.grid.columns;
+  layout.rows = atlas.grid.rows;
+  layout.alpha_low = atlas.plane.alpha_low;
+  layout.alpha_step = (atlas.plane.alpha_high - atlas.plane.alpha_low) / (layout.columns - 1.0);
+  layout.log_low = std::log10(atlas.plane.height_low);
+  layout.log_step = (std::log10(atlas.plane.height_high) - layout.log_low) / (layout.rows - 1.0);
+  return layout;
+}
+
+std::vector<std::optional<double>> MagnitudesOf(const ErrorAtlas& atlas) {
+  std::vector<std::optional<double>> magnitudes;
+  for (const AtlasCell& cell : atlas.cells)
+    magnitudes.push_back(cell.error ? std::optional<double>(std::fabs(*cell.error)) : std::nullopt);
+  return magnitudes;
+}
+
+void DrawCells(cairo_t* cr, const AtlasLayout& layout, const ErrorAtlas& atlas,
+               const std::vector<std::optional<double>>& magnitudes, const DecadeScale& decades) {
+  const int columns = static_cast<int>(layout.columns);
+  const int rows = static_cast<int>(layout.rows);
+  const Surface cells =
+      UsableSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows));
+  cairo_surface_flush(cells.get());
+  unsigned char* data = cairo_image_surface_get_data(cells.get());
+  const int stride = cairo_image_surface_get_stride(cells.get());
+  for (int row = 0; row < rows; ++row) {
+    auto* pixel = reinterpret_cast<std::uint32_t*>(data + row * stride);
+    for (int column = 0; column < columns; ++column) {
+      // The picture's top row is the highest H/R2.
+      const std::size_t index =
+          static_cast<std::size_t>(rows - 1 - row) * atlas.grid.columns + column;
+      const std::optional<double>& error = magnitudes[index];
+      const Rgb colour = !error ? kFaultColour : ScaleColour(*error > 0 ? decades.At(*error) : 0);
+      pixel[column] = static_cast<std::uint32_t>(std::lround(colour.red * 255)) << 16 |
+                      static_cast<std::uint32_t>(std::lround(colour.green * 255)) << 8 |
+                      static_cast<std::uint32_t>(std::lround(colour.blue * 255));
+    }
+  }
+  cairo_surface_mark_dirty(cells.get());
+  cairo_save(cr);
+  cairo_rectangle(cr, layout.map.left, layout.map.top, layout.map.width, layout.map.height);
+  cairo_clip(cr);
+  cairo_translate(cr, layout.map.left, layout.map.top);
+  cairo_scale(cr, layout.map.width / columns, layout.map.height / rows);
+  cairo_set_source_surface(cr, cells.get(), 0, 0);
+  // Each cell its own colour: the regimes' edges fall between cells.
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+// The edges between neighbouring cells of different legacy regimes.
+void DrawRegimeEdges(cairo_t* cr, const AtlasLayout& layout, const ErrorAtlas& atlas) {
+  const auto differ = [](const AtlasCell& a, const AtlasCell& b) {
+    return a.regime && b.regime && *a.regime != *b.regime;
+  };
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  for (std::size_t row = 0; row < layout.rows; ++row)
+    for (std::size_t column = 0; column < layout.columns; ++column) {
+      const AtlasCell& cell = atlas.At(column, row);
+      if (column + 1 < layout.columns && differ(cell, atlas.At(column + 1, row))) {
+        cairo_move_to(cr, layout.CellX(column + 1), layout.CellY(row));
+        cairo_line_to(cr, layout.CellX(column + 1), layout.CellY(row + 1));
+      }
+      if (row + 1 < layout.rows && differ(cell, atlas.At(column, row + 1))) {
+        cairo_move_to(cr, layout.CellX(column), layout.CellY(row + 1));
+        cairo_line_to(cr, layout.CellX(column + 1), layout.CellY(row + 1));
+      }
+    }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// Each regime's name at the middle of its cells (in the picture's terms).
+void NameRegimes(cairo_t* cr, const AtlasLayout& layout, const ErrorAtlas& atlas) {
+  constexpr std::array regimes = {Regime::kLong, Regime::kShort, Regime::kFlat, Regime::kWideFlat};
+  UseFont(cr, kLabelFontSize);
+  for (const Regime regime : regimes) {
+    double sum_x = 0, sum_y = 0;
+    std::size_t count = 0;
+    for (std::size_t row = 0; row < layout.rows; ++row)
+      for (std::size_t column = 0; column < layout.columns; ++column)
+        if (atlas.At(column, row).regime == regime) {
+          sum_x += layout.CellX(column) + 0.5 * layout.map.width / layout.columns;
+          sum_y += layout.CellY(row) - 0.5 * layout.map.height / layout.rows;
+          ++count;
+        }
+    if (count == 0) continue;
+    const double x = sum_x / count, y = sum_y / count;
+    const std::string name = RegimeName(regime);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, name.c_str(), &extents);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+    cairo_rectangle(cr, x - extents.width / 2 - 4, y - extents.height / 2 - 4, extents.width + 8,
+                    extents.height + 8);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    ShowText(cr, name, x, y, 0.5, 0.5);
+  }
+}
+
+void DrawAxes(cairo_t* cr, const AtlasLayout& layout, const ErrorAtlas& atlas) {
+  const PixelBox& box = layout.map;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+  cairo_stroke(cr);
+  UseFont(cr, kMarkFontSize);
+  const std::vector<double> x_marks = ScaleMarks(atlas.plane.alpha_low, atlas.plane.alpha_high, 6);
+  for (double alpha : x_marks) {
+    const double px = layout.PixelX(alpha);
+    cairo_move_to(cr, px, box.bottom());
+    cairo_line_to(cr, px, box.bottom() + kMarkLength);
+    cairo_stroke(cr);
+    ShowText(cr, MarkLabel(alpha, x_marks.size() > 1 ? x_marks[1] - x_marks[0] : 1), px,
+             box.bottom() + kMarkLength + 4, 0.5, 0);
+  }
+  for (int decade = static_cast<int>(std::ceil(std::log10(atlas.plane.height_low) - 1e-9));
+       decade <= static_cast<int>(std::floor(std::log10(atlas.plane.height_high) + 1e-9));
+       ++decade) {
+    const double height = std::pow(10.0, decade);
+    const double py = layout.PixelY(height);
+    cairo_move_to(cr, box.left, py);
+    cairo_line_to(cr, box.left - kMarkLength, py);
+    cairo_stroke(cr);
+    ShowText(cr, MarkLabel(height, height), box.left - kMarkLength - 4, py, 1, 0.5);
+  }
+  UseFont(cr, kLabelFontSize);
+  ShowText(cr, "R1/R2", box.left + box.width / 2, box.bottom() + 30, 0.5, 0);
+  cairo_save(cr);
+  cairo_translate(cr, box.left - 55, box.top + box.height / 2);
+  cairo_rotate(cr, -M_PI / 2);
+  ShowText(cr, "H/R2", 0, 0, 0.5, 1);
+  cairo_restore(cr);
+}
+
+void DrawAtlas(cairo_t* cr, const ErrorAtlas& atlas, PictureSize size) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  const AtlasLayout layout = LayoutOf(atlas, size);
+  const std::vector<std::optional<double>> magnitudes = MagnitudesOf(atlas);
+  const DecadeScale decades = DecadesOf(magnitudes);
+  DrawCells(cr, layout, atlas, magnitudes, decades);
+  DrawRegimeEdges(cr, layout, atlas);
+  NameRegimes(cr, layout, atlas);
+  DrawAxes(cr, layout, atlas);
+  DrawDecadeBar(cr, layout.bar, decades, "|L error|");
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  UseFont(cr, kLabelFontSize);
+  char title[160];
+  std::snprintf(title, sizeof title,
+                "Relative error of the legacy inductance and its regimes (R2 %g m)",
+                atlas.plane.R2);
+  ShowText(cr, title, size.width / 2.0, 16, 0.5, 0);
+}
+
+}  // namespace
+
+void WriteAtlasPng(const ErrorAtlas& atlas, PictureSize size, const std::string& path) {
+  WritePicturePng([&](cairo_t* cr) { DrawAtlas(cr, atlas, size); }, size, path);
+}
+
+void WriteAtlasSvg(const ErrorAtlas& atlas, PictureSize size, const std::string& path) {
+  WritePictureSvg([&](cairo_t* cr) { DrawAtlas(cr, atlas, size); }, size, path);
+}
+
+}  // namespace varn::batch
