@@ -27,6 +27,7 @@ constexpr std::string_view kUsage =
     "the end of the keys in headless use); 106 a number that cannot be read;\n"
     "200, 205, 207 a division by zero, an overflow, an invalid operation;\n"
     "3, 4, 5 the printer cannot be opened; 152, 159, 160, 162 a printer fault;\n"
+    "74 the transcript cannot be written or the terminal cannot be set up;\n"
     "2 an argument varn does not take.\n";
 
 }  // namespace
