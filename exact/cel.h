@@ -18,4 +18,12 @@ namespace varn::exact {
 // Relative error about 1e-15.
 double Cel(double kc, double p, double a, double b);
 
+// Two integrals of the same modulus, cel(kc, p1, a1, b1) and cel(kc, p2, a2,
+// b2), in one pass: the modulus half of the iteration is shared, and each
+// value is bit for bit what Cel gives. Same preconditions.
+struct CelPair {
+  double first, second;
+};
+CelPair Cel2(double kc, double p1, double a1, double b1, double p2, double a2, double b2);
+
 }  // namespace varn::exact

@@ -17,8 +17,10 @@ double SheetPairMutual(double a, double d, double H) {
   const double p = kc0 * kc0;
   // The three parts: the rho and sqrt(H^2 + rho^2) terms of the height
   // integral, and its asinh term split into a p = (d/s)^2 and a p = 1 cel.
-  const double walls = Cel(kc, 1, 2 * D / 3, 2 * (2 * H * H - d * d) / (3 * D));
-  const double ends = (2 * H * H * p / D) * Cel(kc, p, 0, 1);
+  // The first two share their modulus, so one pass gives both.
+  const CelPair same_modulus = Cel2(kc, 1, 2 * D / 3, 2 * (2 * H * H - d * d) / (3 * D), p, 0, 1);
+  const double walls = same_modulus.first;
+  const double ends = (2 * H * H * p / D) * same_modulus.second;
   const double gap = (2 * s / 3) * Cel(kc0, 1, -1, p);
   return 2 * kExactMu0 * a * b * (walls - ends + gap);
 }
