@@ -16,9 +16,11 @@ constexpr double kTolerance = 1.5e-8;
 struct CelLane {
   double p, a, b;
   void Step(double e) {
+    // One division, not two: the divider is the iteration's bottleneck.
+    const double inverse = 1 / p;
     const double f = a;
-    a += b / p;
-    const double g = e / p;
+    a += b * inverse;
+    const double g = e * inverse;
     b += f * g;
     b += b;
     p += g;
