@@ -28,7 +28,8 @@ struct CelLane {
   double Result(double m) const { return std::numbers::pi / 2 * (b + a * m) / (m * (m + p)); }
 };
 
-CelLane StartLane(double kc, double p, double a, double b) {
+CelLane StartLane(double kc, const CelTerm& term) {
+  double p = term.p, a = term.a, b = term.b;
   if (p > 0) {
     p = std::sqrt(p);
     return {p, a, b / p};
@@ -44,42 +45,52 @@ CelLane StartLane(double kc, double p, double a, double b) {
   return {p, a, -q / (g * g * p) + a * p};
 }
 
+// The modulus half of the iteration, and its stopping test.
+struct Modulus {
+  double kc, e, m;
+  explicit Modulus(double modulus) : kc(std::fabs(modulus)), e(kc), m(1.0) {}
+  // Advances after the lanes have stepped with e; true once converged.
+  bool Advance() {
+    const double g = m;
+    m += kc;
+    if (std::fabs(g - kc) <= g * kTolerance) return true;
+    kc = std::sqrt(e);
+    kc += kc;
+    e = kc * m;
+    return false;
+  }
+};
+
 }  // namespace
 
 double Cel(double kc, double p, double a, double b) {
-  kc = std::fabs(kc);
-  CelLane lane = StartLane(kc, p, a, b);
-  double e = kc;
-  double m = 1.0;
-  for (;;) {
-    lane.Step(e);
-    const double g = m;
-    m += kc;
-    if (std::fabs(g - kc) <= g * kTolerance) break;
-    kc = std::sqrt(e);
-    kc += kc;
-    e = kc * m;
-  }
-  return lane.Result(m);
+  Modulus modulus(kc);
+  CelLane lane = StartLane(modulus.kc, {p, a, b});
+  do lane.Step(modulus.e);
+  while (!modulus.Advance());
+  return lane.Result(modulus.m);
 }
 
-CelPair Cel2(double kc, double p1, double a1, double b1, double p2, double a2, double b2) {
-  kc = std::fabs(kc);
-  CelLane first = StartLane(kc, p1, a1, b1);
-  CelLane second = StartLane(kc, p2, a2, b2);
-  double e = kc;
-  double m = 1.0;
-  for (;;) {
-    first.Step(e);
-    second.Step(e);
-    const double g = m;
-    m += kc;
-    if (std::fabs(g - kc) <= g * kTolerance) break;
-    kc = std::sqrt(e);
-    kc += kc;
-    e = kc * m;
+CelTriple Cel2And1(double kc, const CelTerm& first, const CelTerm& second, double kc3,
+                   const CelTerm& third) {
+  // The two moduli's iterations are independent chains of square roots and
+  // divisions; interleaved, each fills the other's waiting time.
+  Modulus shared(kc), own(kc3);
+  CelLane one = StartLane(shared.kc, first), two = StartLane(shared.kc, second);
+  CelLane three = StartLane(own.kc, third);
+  bool shared_done = false, own_done = false;
+  while (!shared_done || !own_done) {
+    if (!shared_done) {
+      one.Step(shared.e);
+      two.Step(shared.e);
+      shared_done = shared.Advance();
+    }
+    if (!own_done) {
+      three.Step(own.e);
+      own_done = own.Advance();
+    }
   }
-  return {first.Result(m), second.Result(m)};
+  return {one.Result(shared.m), two.Result(shared.m), three.Result(own.m)};
 }
 
 }  // namespace varn::exact
