@@ -87,7 +87,7 @@ double RadiusIntegral(double R1, double R2, double gap, double H) {
 // The gap integral: over [0, H], graded toward 0 with u^3, where the kernel's
 // kink in |d| and its d^2 ln d sit and where it changes on the scale of H;
 // beyond H, in ln d (the singularities are at 0 and +- iH).
-constexpr int kGapNodes = 12, kGapGrading = 3, kGapLogNodes = 14;
+constexpr int kGapNodes = 14, kGapGrading = 3, kGapLogNodes = 14;
 constexpr double kGapRatio = 10;
 const LogRule<kGapLogNodes>& GapLogRule() {
   static const LogRule<kGapLogNodes> rule(kGapRatio);
