@@ -21,6 +21,10 @@ BENCHMARK_CAPTURE(BM_ExactInductance, long_H_R2_1e3, ExactWinding{0.01, 0.02, 20
 BENCHMARK_CAPTURE(BM_ExactInductance, thin_R1_R2_0.999,
                   ExactWinding{0.01998, 0.02, 0.03, kDefaultTurns});
 BENCHMARK_CAPTURE(BM_ExactInductance, solid_R1_0, ExactWinding{0, 0.02, 0.03, kDefaultTurns});
+// The two flattest corners: down to the axis, and a disc wide against its height.
+BENCHMARK_CAPTURE(BM_ExactInductance, axis_flat_H_R2_1e-3,
+                  ExactWinding{0, 0.02, 2e-5, kDefaultTurns});
+BENCHMARK_CAPTURE(BM_ExactInductance, disc_like, ExactWinding{0.001, 0.1, 0.001, kDefaultTurns});
 
 void BM_ExactField(benchmark::State& bench, double x, double z) {
   const double current = 2.1773074;

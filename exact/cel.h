@@ -18,4 +18,19 @@ namespace varn::exact {
 // Relative error about 1e-15.
 double Cel(double kc, double p, double a, double b);
 
+// The parameter and numerator of one cel.
+struct CelTerm {
+  double p, a, b;
+};
+
+// Two integrals of the same modulus, cel(kc, first) and cel(kc, second), and a
+// third of another, cel(kc3, third), in one pass: the first two share the
+// modulus half of the iteration, and the two moduli's iterations are
+// interleaved. Each value is bit for bit what Cel gives; same preconditions.
+struct CelTriple {
+  double first, second, third;
+};
+CelTriple Cel2And1(double kc, const CelTerm& first, const CelTerm& second, double kc3,
+                   const CelTerm& third);
+
 }  // namespace varn::exact

@@ -1,7 +1,8 @@
 #include "exact/inductance.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <cmath>
 
 #include "exact/sheet_pair.h"
 #include "exact/unit_rule.h"
@@ -9,48 +10,88 @@
 namespace varn {
 namespace {
 
-struct Piece {
-  double lo, hi;
+// Integral of f over [lo, hi] (0 < lo < hi) for an integrand whose
+// singularities lie at the origin or in directions at least a right angle
+// from the positive axis (at -d/2 and at -d/2 +- iH/2 for the sheet pair).
+// In s = ln t they stay at least pi/2 off the real line, however far the
+// range lies from the origin, so Gauss-Legendre in ln t converges at one rate
+// on every piece of a fixed ratio: a piece spanning a factor 36 holds what
+// two plain pieces of ratio 6 held. The pieces grow by `ratio` from lo, whose
+// node factors are computed once; the last, spanning what is left (a factor
+// from ratio^1/2 to ratio^3/2), places its own.
+template <int kNodes>
+class LogRule {
+ public:
+  explicit LogRule(double ratio) : ratio_(ratio), log_ratio_(std::log(ratio)) {
+    const auto rule = exact::UnitRule(kNodes, 1);
+    for (int i = 0; i < kNodes; ++i) {
+      at_[i] = rule[i].at;
+      weight_[i] = rule[i].weight;
+      factor_[i] = std::exp(log_ratio_ * at_[i]);
+    }
+  }
+
+  template <class F>
+  double Integrate(F f, double lo, double hi) const {
+    double sum = 0;
+    double start = lo;
+    for (; start * ratio_ * std::sqrt(ratio_) <= hi; start *= ratio_) {
+      double part = 0;
+      for (int i = 0; i < kNodes; ++i) {
+        const double t = start * factor_[i];
+        part += weight_[i] * t * f(t);
+      }
+      sum += log_ratio_ * part;
+    }
+    const double span = std::log(hi / start);
+    double part = 0;
+    for (int i = 0; i < kNodes; ++i) {
+      const double t = start * std::exp(span * at_[i]);
+      part += weight_[i] * t * f(t);
+    }
+    return sum + span * part;
+  }
+
+ private:
+  double ratio_, log_ratio_;
+  std::array<double, kNodes> at_, weight_, factor_;
 };
 
-// [lo, hi] cut at lo + first, lo + first q, lo + first q^2, ...: geometrically
-// wider pieces each hold a smooth stretch of an integrand whose features are
-// on the scale of the distance from lo. A last piece narrower than half its
-// neighbour is not cut off.
-constexpr double kPieceRatio = 6;
-std::vector<Piece> GeometricPieces(double lo, double hi, double first) {
-  std::vector<Piece> pieces;
-  double start = lo;
-  for (double cut = first; lo + cut < hi - (hi - lo) / 3; cut *= kPieceRatio) {
-    pieces.push_back({start, lo + cut});
-    start = lo + cut;
-  }
-  pieces.push_back({start, hi});
-  return pieces;
+// The radius integral at a fixed gap is smooth, but near the axis it changes
+// on the scale of the gap: the kernel's singularities sit at b = -gap/2 and
+// -gap, and at -gap/2 +- iH/2.
+constexpr int kRadiusNodes = 12, kRadiusLogNodes = 12;
+constexpr double kRadiusRatio = 36;
+const LogRule<kRadiusLogNodes>& RadiusLogRule() {
+  static const LogRule<kRadiusLogNodes> rule(kRadiusRatio);
+  return rule;
 }
 
-// The gap integral: graded toward the left end of each piece with u^3, where
-// the kernel's kink and d^2 ln d sit (zero gap) or the previous, finer scale
-// ends. The radius integral at a fixed gap is smooth.
-constexpr int kGapNodes = 16, kGapGrading = 3;
-constexpr int kRadiusNodes = 12;
-
 // Integral over the inner sheet's radius b in [R1, R2 - gap] of the mutual
-// inductance of the sheets at b and b + gap. Its scale is b itself, or the
-// gap where b is smaller.
+// inductance of the sheets at b and b + gap: one plain piece as wide as R1 or
+// the gap, whichever is larger, where the singularities are at most that far
+// away; beyond it, pieces in ln b.
 double RadiusIntegral(double R1, double R2, double gap, double H) {
-  const auto rule = exact::UnitRule(kRadiusNodes, 1);
-  double sum = 0;
-  for (const Piece& piece : GeometricPieces(R1, R2 - gap, std::max(gap, R1))) {
-    const double width = piece.hi - piece.lo;
-    double part = 0;
-    for (const exact::UnitNode& node : rule) {
-      const double b = piece.lo + width * node.at;
-      part += node.weight * exact::SheetPairMutual(b + gap, gap, H);
-    }
-    sum += width * part;
-  }
+  auto mutual = [gap, H](double b) { return exact::SheetPairMutual(b + gap, gap, H); };
+  const double hi = R2 - gap;
+  const double near_end = std::min(R1 + std::max(gap, R1), hi);
+  const double width = near_end - R1;
+  double part = 0;
+  for (const exact::UnitNode& node : exact::UnitRule(kRadiusNodes, 1))
+    part += node.weight * mutual(R1 + width * node.at);
+  double sum = width * part;
+  if (near_end < hi) sum += RadiusLogRule().Integrate(mutual, near_end, hi);
   return sum;
+}
+
+// The gap integral: over [0, H], graded toward 0 with u^3, where the kernel's
+// kink in |d| and its d^2 ln d sit and where it changes on the scale of H;
+// beyond H, in ln d (the singularities are at 0 and +- iH).
+constexpr int kGapNodes = 14, kGapGrading = 3, kGapLogNodes = 14;
+constexpr double kGapRatio = 10;
+const LogRule<kGapLogNodes>& GapLogRule() {
+  static const LogRule<kGapLogNodes> rule(kGapRatio);
+  return rule;
 }
 
 }  // namespace
@@ -59,18 +100,15 @@ double ExactInductancePerTurnSquared(const ExactWinding& w) {
   RequireValidWinding(w);
   // L / N^2 = (2 / A^2) x integral over the pairs of thin sheets r' < r of the
   // winding (each pair once) of their mutual inductance, taken as the gap
-  // d = r - r' outside and the inner radius inside. The kernel changes on the
-  // scale of H as d -> 0, and only there.
+  // d = r - r' outside and the inner radius inside.
   const double width = w.R2 - w.R1;
-  const auto rule = exact::UnitRule(kGapNodes, kGapGrading);
-  double sum = 0;
-  for (const Piece& piece : GeometricPieces(0, width, w.H)) {
-    const double span = piece.hi - piece.lo;
-    double part = 0;
-    for (const exact::UnitNode& node : rule)
-      part += node.weight * RadiusIntegral(w.R1, w.R2, piece.lo + span * node.at, w.H);
-    sum += span * part;
-  }
+  auto radius_integral = [&w](double gap) { return RadiusIntegral(w.R1, w.R2, gap, w.H); };
+  const double near_end = std::min(w.H, width);
+  double part = 0;
+  for (const exact::UnitNode& node : exact::UnitRule(kGapNodes, kGapGrading))
+    part += node.weight * radius_integral(near_end * node.at);
+  double sum = near_end * part;
+  if (near_end < width) sum += GapLogRule().Integrate(radius_integral, near_end, width);
   const double area = width * w.H;
   return 2 * sum / (area * area);
 }

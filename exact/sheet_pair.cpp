@@ -17,9 +17,12 @@ double SheetPairMutual(double a, double d, double H) {
   const double p = kc0 * kc0;
   // The three parts: the rho and sqrt(H^2 + rho^2) terms of the height
   // integral, and its asinh term split into a p = (d/s)^2 and a p = 1 cel.
-  const double walls = Cel(kc, 1, 2 * D / 3, 2 * (2 * H * H - d * d) / (3 * D));
-  const double ends = (2 * H * H * p / D) * Cel(kc, p, 0, 1);
-  const double gap = (2 * s / 3) * Cel(kc0, 1, -1, p);
+  // The first two share their modulus; all three come from one pass.
+  const CelTriple cel = Cel2And1(kc, {1, 2 * D / 3, 2 * (2 * H * H - d * d) / (3 * D)}, {p, 0, 1},
+                                 kc0, {1, -1, p});
+  const double walls = cel.first;
+  const double ends = (2 * H * H * p / D) * cel.second;
+  const double gap = (2 * s / 3) * cel.third;
   return 2 * kExactMu0 * a * b * (walls - ends + gap);
 }
 
