@@ -13,10 +13,14 @@
 #include <boost/math/special_functions/ellint_rf.hpp>
 #include <boost/math/special_functions/ellint_rj.hpp>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace varn::testing {
 using exact::Cel;
+using exact::Cel2And1;
+using exact::CelTerm;
+using exact::CelTriple;
 
 namespace {
 
@@ -45,6 +49,24 @@ TEST(Cel, AgreesWithCarlsonFormsOverTheKernelsRange) {
         EXPECT_NEAR(Cel(kc, p, ab[0], ab[1]), want, 4e-15 * size)
             << "kc " << kc << " p " << p << " a " << ab[0] << " b " << ab[1];
       }
+}
+
+// The sheet pair's three integrals in one pass must be the three single
+// integrals to the bit, whatever the two moduli, including moduli whose
+// iterations need different numbers of steps.
+TEST(Cel, ThreeInOnePassAreTheSingleIntegralsToTheBit) {
+  const double moduli[] = {1.0, 0.9, 0.5, 0.1, 1e-3, 1e-6, 1e-12};
+  const CelTerm terms[] = {{1, 0.67, 1.9}, {0.2, 0, 1}, {1e-6, 1, -1}, {1, -1, 1e-6}};
+  for (double kc : moduli)
+    for (double kc3 : moduli)
+      for (const CelTerm& first : terms)
+        for (const CelTerm& third : terms) {
+          const CelTerm& second = terms[(&first - terms + 1) % std::size(terms)];
+          const CelTriple triple = Cel2And1(kc, first, second, kc3, third);
+          EXPECT_EQ(triple.first, Cel(kc, first.p, first.a, first.b)) << kc << " " << kc3;
+          EXPECT_EQ(triple.second, Cel(kc, second.p, second.a, second.b)) << kc << " " << kc3;
+          EXPECT_EQ(triple.third, Cel(kc3, third.p, third.a, third.b)) << kc << " " << kc3;
+        }
 }
 
 TEST(Cel, GivesTheCompleteIntegralsAndItsClosedValues) {
