@@ -183,6 +183,31 @@ int RunBatchCommand(ArgumentReader& reader, std::istream& in, std::ostream& out,
   return RunBatch(input, options, out, err);
 }
 
+// The options a map and an atlas share, read into either's options: where
+// its CSV and pictures go, the pictures' size, the threads and --bench.
+// Returns false, having read nothing, for any other argument.
+template <typename PictureRunOptions>
+bool ReadPictureRunOption(std::string_view arg, ArgumentReader& reader,
+                          PictureRunOptions& options) {
+  if (arg == "--csv") {
+    options.csv_file = reader.Value(arg);
+  } else if (arg == "--png") {
+    options.png_file = reader.Value(arg);
+  } else if (arg == "--svg") {
+    options.svg_file = reader.Value(arg);
+  } else if (arg == "--size") {
+    options.size = ParsePictureSize(reader.Value(arg));
+  } else if (arg == "--threads") {
+    options.threads = ReadThreadCount(reader.Value(arg));
+  } else if (arg == "--bench") {
+    reader.NoValue(arg);
+    options.bench = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 int RunMapCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) {
   MapOptions options;
   options.threads = AvailableProcessors();
@@ -198,20 +223,7 @@ int RunMapCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err) 
       options.z = ParseGridAxis(reader.Value(arg));
     } else if (arg == "--model") {
       options.model = ParseMapModel(reader.Value(arg));
-    } else if (arg == "--csv") {
-      options.csv_file = reader.Value(arg);
-    } else if (arg == "--png") {
-      options.png_file = reader.Value(arg);
-    } else if (arg == "--svg") {
-      options.svg_file = reader.Value(arg);
-    } else if (arg == "--size") {
-      options.size = ParsePictureSize(reader.Value(arg));
-    } else if (arg == "--threads") {
-      options.threads = ReadThreadCount(reader.Value(arg));
-    } else if (arg == "--bench") {
-      reader.NoValue(arg);
-      options.bench = true;
-    } else {
+    } else if (!ReadPictureRunOption(arg, reader, options)) {
       throw UsageError("map: unknown argument " + std::string(arg));
     }
   }
@@ -225,20 +237,7 @@ int RunAtlasCommand(ArgumentReader& reader, std::ostream& out, std::ostream& err
     const std::string_view arg = reader.Next();
     if (arg == "--grid") {
       options.grid = ParseAtlasGrid(reader.Value(arg));
-    } else if (arg == "--csv") {
-      options.csv_file = reader.Value(arg);
-    } else if (arg == "--png") {
-      options.png_file = reader.Value(arg);
-    } else if (arg == "--svg") {
-      options.svg_file = reader.Value(arg);
-    } else if (arg == "--size") {
-      options.size = ParsePictureSize(reader.Value(arg));
-    } else if (arg == "--threads") {
-      options.threads = ReadThreadCount(reader.Value(arg));
-    } else if (arg == "--bench") {
-      reader.NoValue(arg);
-      options.bench = true;
-    } else {
+    } else if (!ReadPictureRunOption(arg, reader, options)) {
       throw UsageError("atlas: unknown argument " + std::string(arg));
     }
   }

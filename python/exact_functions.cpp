@@ -81,6 +81,18 @@ R2 : outer radius, m (R2 > R1)
 H : height (axial length), m (H > 0)
 N : turns (N > 0; need not be whole))";
 
+// The threads keyword as ThreadCount reads it, and the faults that raise
+// rather than become an element's status, as every function here has them.
+constexpr const char* kThreadsParameter = R"(threads : int or None, keyword only
+    Threads to compute on; None (the default) for every processor the
+    process may use. The results do not depend on it.
+)";
+constexpr const char* kArgumentFaults = R"(Raises
+------
+TypeError  for an argument that is no real number; ValueError for shapes
+           that do not broadcast or threads < 1.
+)";
+
 template <class Record>
 Record Finish(const ResultColumns& columns) {
   Record record;
@@ -103,10 +115,7 @@ SI units; each a number or an array, broadcast together as NumPy does.
 )") + kWindingParameters + R"(
     The default 1 gives L/N^2, which scales to any turn count and is the
     L_per_N2 of varn.workbench.analyse and solve.
-threads : int or None, keyword only
-    Threads to compute on; None (the default) for every processor the
-    process may use. The results do not depend on it.
-
+)" + kThreadsParameter + R"(
 Returns
 -------
 An ExactInductanceResult of arrays of the broadcast shape (scalars when
@@ -117,11 +126,7 @@ every argument is one):
   reason  the sentence for the fault, "" when ok
   ok      status == "ok"
 
-Raises
-------
-TypeError  for an argument that is no real number; ValueError for shapes
-           that do not broadcast or threads < 1.
-
+)" + kArgumentFaults + R"(
 Example
 -------
 >>> a = 0.01   # the Brooks coil: inner radius a, outer 2a, height a
@@ -163,10 +168,7 @@ SI units; each a number or an array, broadcast together as NumPy does
 I : current, A (any sign; an RMS current gives RMS components)
 x : radial coordinate, m, signed
 z : axial coordinate from the winding's mid-plane, m
-threads : int or None, keyword only
-    Threads to compute on; None (the default) for every processor the
-    process may use. The results do not depend on it.
-
+)" + kThreadsParameter + R"(
 Returns
 -------
 An ExactFieldResult of arrays of the broadcast shape (scalars when every
@@ -180,11 +182,7 @@ argument is one); it unpacks as (Bx, Bz): Bx, Bz = varn.exact.field(...).
   reason  the sentence for the fault, "" when ok
   ok      status == "ok"
 
-Raises
-------
-TypeError  for an argument that is no real number; ValueError for shapes
-           that do not broadcast or threads < 1.
-
+)" + kArgumentFaults + R"(
 Example
 -------
 >>> Bx, Bz = varn.exact.field(0.01, 0.02, 0.03, 1000, 1.0, 0.0, 0.0)
@@ -239,11 +237,7 @@ float64; NaN where the status is not "ok"), status ("ok",
 "invalid-winding" or "not-finite" for an I that is not finite), reason, ok.
 A fault of one element never raises.
 
-Raises
-------
-TypeError  for an argument that is no real number; ValueError for shapes
-           that do not broadcast or threads < 1.
-)";
+)" + kArgumentFaults;
 
 ExactCentreFieldResult CentreField(py::object R1, py::object R2, py::object H, py::object N,
                                    py::object I, py::object threads) {

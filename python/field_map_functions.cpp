@@ -17,6 +17,7 @@
 #include "python/numeric_arguments.h"
 #include "python/released_work.h"
 #include "python/result_record.h"
+#include "python/row_status_arrays.h"
 #include "python/text_arrays.h"
 
 namespace varn::python {
@@ -219,14 +220,10 @@ FieldMapResult FieldMapOf(py::object design, py::object x, py::object z, py::obj
                                           static_cast<py::ssize_t>(xs.size())};
   const std::size_t count = xs.size() * zs.size();
   py::array_t<float> Bxd(shape), Bzd(shape), B(shape);
-  py::array_t<std::int16_t> errors(shape);
-  py::array_t<bool> oks(shape);
   float* bxd = Bxd.mutable_data();
   float* bzd = Bzd.mutable_data();
   float* b = B.mutable_data();
-  std::int16_t* error = errors.mutable_data();
-  bool* ok = oks.mutable_data();
-  std::vector<std::string> statuses(count);
+  RowStatusArrays statuses(shape, count);
 
   if (design_status.ok()) {
     RunReleased(count, thread_count, [&](std::size_t i) {
@@ -235,16 +232,12 @@ FieldMapResult FieldMapOf(py::object design, py::object x, py::object z, py::obj
       bxd[i] = point.Bxd ? point.Bxd->f() : kNotReached;
       bzd[i] = point.Bzd ? point.Bzd->f() : kNotReached;
       b[i] = point.B ? point.B->f() : kNotReached;
-      statuses[i] = point.status.text();
-      error[i] = static_cast<std::int16_t>(point.status.error());
-      ok[i] = point.status.ok();
+      statuses.Fill(i, point.status);
     });
   } else {
     for (std::size_t i = 0; i < count; ++i) {
       bxd[i] = bzd[i] = b[i] = kNotReached;
-      statuses[i] = design_status.text();
-      error[i] = static_cast<std::int16_t>(design_status.error());
-      ok[i] = false;
+      statuses.Fill(i, design_status);  // not ok
     }
   }
 
@@ -260,9 +253,9 @@ FieldMapResult FieldMapOf(py::object design, py::object x, py::object z, py::obj
   record.Set("Bxd", Bxd);
   record.Set("Bzd", Bzd);
   record.Set("B", B);
-  record.Set("status", TextArray(statuses, shape));
-  record.Set("error", errors);
-  record.Set("ok", oks);
+  record.Set("status", statuses.StatusArray());
+  record.Set("error", statuses.errors());
+  record.Set("ok", statuses.oks());
   record.Set("Id", py::module_::import("numpy").attr("float32")(Id.f()));
   record.Set("design", stored_design);
   record.Set("design_status", py::str(design_status.text()));

@@ -11,6 +11,7 @@
 #include "python/numeric_arguments.h"
 #include "python/released_work.h"
 #include "python/result_record.h"
+#include "python/row_status_arrays.h"
 #include "python/text_arrays.h"
 
 namespace varn::python {
@@ -172,11 +173,8 @@ LegacyResult Legacy(py::object R1, py::object R2, py::object H, py::object D, py
     quantities.emplace_back(in.shape);
     quantity_data[q] = quantities.back().mutable_data();
   }
-  py::array_t<std::int16_t> errors(in.shape);
-  py::array_t<bool> oks(in.shape);
-  std::int16_t* error_data = errors.mutable_data();
-  bool* ok_data = oks.mutable_data();
-  std::vector<std::string> regimes(count), statuses(count);
+  RowStatusArrays statuses(in.shape, count);
+  std::vector<std::string> regimes(count);
 
   RunReleased(count, thread_count, [&](std::size_t e) {
     std::array<long double, kInputCount> values;
@@ -188,9 +186,7 @@ LegacyResult Legacy(py::object R1, py::object R2, py::object H, py::object D, py
     for (std::size_t q = 0; q < kQuantityCount; ++q)
       quantity_data[q][e] = result.quantities[q] ? result.quantities[q]->f() : kNotReached;
     if (result.regime) regimes[e] = RegimeName(*result.regime);
-    statuses[e] = result.status.text();
-    error_data[e] = static_cast<std::int16_t>(result.status.error());
-    ok_data[e] = result.status.ok();
+    statuses.Fill(e, result.status);
   });
 
   LegacyResult record;
@@ -199,9 +195,9 @@ LegacyResult Legacy(py::object R1, py::object R2, py::object H, py::object D, py
   for (std::size_t q = 0; q < kQuantityCount; ++q)
     record.Set(std::string(kQuantityNames[q]), ScalarIfZeroDimensional(quantities[q]));
   record.Set("regime", ScalarIfZeroDimensional(TextArray(regimes, in.shape)));
-  record.Set("status", ScalarIfZeroDimensional(TextArray(statuses, in.shape)));
-  record.Set("error", ScalarIfZeroDimensional(errors));
-  record.Set("ok", ScalarIfZeroDimensional(oks));
+  record.Set("status", ScalarIfZeroDimensional(statuses.StatusArray()));
+  record.Set("error", ScalarIfZeroDimensional(statuses.errors()));
+  record.Set("ok", ScalarIfZeroDimensional(statuses.oks()));
   return record;
 }
 

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "batch/parallel_for.h"
-#include "batch/progress_bar.h"
+#include "batch/map/grid_chunks.h"
 
 namespace varn::batch {
 namespace {
@@ -27,22 +26,15 @@ ExactMap ComputeExactMap(const DesignState& design, double Id, const Grid& grid,
   const ExactWinding winding = ExactWindingOf(design);
   ExactMap map;
   map.grid = grid;
-  const std::size_t count = grid.x.count * grid.z.count;
-  map.field.resize(count);
-  ProgressBar progress("exact points", count);
-  const std::size_t tasks = (count + kPointsPerTask - 1) / kPointsPerTask;
-  ParallelFor(tasks, threads, [&](std::size_t task) {
-    const std::size_t first = task * kPointsPerTask;
-    const std::size_t last = std::min(count, first + kPointsPerTask);
-    std::vector<ExactPoint> at;
-    for (std::size_t i = first; i < last; ++i)
-      at.push_back({Value(grid.x.At(i % grid.x.count)), Value(grid.z.At(i / grid.x.count))});
-    const std::vector<ExactFieldValue> field = ExactFieldAtPoints(winding, Id, at);
-    for (std::size_t n = 0; n < at.size(); ++n) {
-      map.field[first + n] = field[n];
-      progress.Advance();
-    }
-  });
+  map.field.resize(grid.x.count * grid.z.count);
+  ForEachGridChunk(
+      grid, kPointsPerTask, threads, "exact points", [&](std::size_t first, std::size_t last) {
+        std::vector<ExactPoint> at;
+        for (std::size_t i = first; i < last; ++i)
+          at.push_back({Value(grid.x.At(i % grid.x.count)), Value(grid.z.At(i / grid.x.count))});
+        const std::vector<ExactFieldValue> field = ExactFieldAtPoints(winding, Id, at);
+        for (std::size_t n = 0; n < at.size(); ++n) map.field[first + n] = field[n];
+      });
   return map;
 }
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "batch/parallel_for.h"
-#include "batch/progress_bar.h"
+#include "batch/map/grid_chunks.h"
 #include "physics/field_at_points.h"
 
 namespace varn::batch {
@@ -37,7 +36,8 @@ FieldPoint ToFieldPoint(const PlanePoint& at, const PointFieldPair& field) {
 FieldPoint ComputeFieldPoint(const DesignState& design, Real32 Id, Real32 x, Real32 z) {
   const PlanePoint at{x, z};
   PointFieldPair field;
-  FieldAtPoints(design, Id, std::span<const PlanePoint>(&at, 1), std::span<PointFieldPair>(&field, 1));
+  FieldAtPoints(design, Id, std::span<const PlanePoint>(&at, 1),
+                std::span<PointFieldPair>(&field, 1));
   return ToFieldPoint(at, field);
 }
 
@@ -50,23 +50,17 @@ bool FieldMap::AllOk() const {
 FieldMap ComputeFieldMap(const DesignState& design, Real32 Id, const Grid& grid, unsigned threads) {
   FieldMap map;
   map.grid = grid;
-  const std::size_t count = grid.x.count * grid.z.count;
-  map.points.resize(count);
-  ProgressBar progress("points", count);
-  const std::size_t tasks = (count + kPointsPerTask - 1) / kPointsPerTask;
-  ParallelFor(tasks, threads, [&](std::size_t task) {
-    const std::size_t first = task * kPointsPerTask;
-    const std::size_t last = std::min(count, first + kPointsPerTask);
-    std::vector<PlanePoint> at;
-    for (std::size_t i = first; i < last; ++i)
-      at.push_back({grid.x.At(i % grid.x.count), grid.z.At(i / grid.x.count)});
-    std::vector<PointFieldPair> fields(at.size());
-    FieldAtPoints(design, Id, at, fields);
-    for (std::size_t n = 0; n < at.size(); ++n) {
-      map.points[first + n] = ToFieldPoint(at[n], fields[n]);
-      progress.Advance();
-    }
-  });
+  map.points.resize(grid.x.count * grid.z.count);
+  ForEachGridChunk(grid, kPointsPerTask, threads, "points",
+                   [&](std::size_t first, std::size_t last) {
+                     std::vector<PlanePoint> at;
+                     for (std::size_t i = first; i < last; ++i)
+                       at.push_back({grid.x.At(i % grid.x.count), grid.z.At(i / grid.x.count)});
+                     std::vector<PointFieldPair> fields(at.size());
+                     FieldAtPoints(design, Id, at, fields);
+                     for (std::size_t n = 0; n < at.size(); ++n)
+                       map.points[first + n] = ToFieldPoint(at[n], fields[n]);
+                   });
   return map;
 }
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -59,39 +58,16 @@ std::vector<std::optional<double>> MagnitudesOf(const ErrorAtlas& atlas) {
   return magnitudes;
 }
 
-void DrawCells(cairo_t* cr, const AtlasLayout& layout, const ErrorAtlas& atlas,
+void DrawCells(cairo_t* cr, const AtlasLayout& layout,
                const std::vector<std::optional<double>>& magnitudes, const DecadeScale& decades) {
-  const int columns = static_cast<int>(layout.columns);
-  const int rows = static_cast<int>(layout.rows);
-  const Surface cells =
-      UsableSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows));
-  cairo_surface_flush(cells.get());
-  unsigned char* data = cairo_image_surface_get_data(cells.get());
-  const int stride = cairo_image_surface_get_stride(cells.get());
-  for (int row = 0; row < rows; ++row) {
-    auto* pixel = reinterpret_cast<std::uint32_t*>(data + row * stride);
-    for (int column = 0; column < columns; ++column) {
-      // The picture's top row is the highest H/R2.
-      const std::size_t index =
-          static_cast<std::size_t>(rows - 1 - row) * atlas.grid.columns + column;
-      const std::optional<double>& error = magnitudes[index];
-      const Rgb colour = !error ? kFaultColour : ScaleColour(*error > 0 ? decades.At(*error) : 0);
-      pixel[column] = static_cast<std::uint32_t>(std::lround(colour.red * 255)) << 16 |
-                      static_cast<std::uint32_t>(std::lround(colour.green * 255)) << 8 |
-                      static_cast<std::uint32_t>(std::lround(colour.blue * 255));
-    }
-  }
-  cairo_surface_mark_dirty(cells.get());
-  cairo_save(cr);
-  cairo_rectangle(cr, layout.map.left, layout.map.top, layout.map.width, layout.map.height);
-  cairo_clip(cr);
-  cairo_translate(cr, layout.map.left, layout.map.top);
-  cairo_scale(cr, layout.map.width / columns, layout.map.height / rows);
-  cairo_set_source_surface(cr, cells.get(), 0, 0);
   // Each cell its own colour: the regimes' edges fall between cells.
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  PaintCells(
+      cr, layout.map, static_cast<int>(layout.columns), static_cast<int>(layout.rows),
+      [&](std::size_t index) {
+        const std::optional<double>& error = magnitudes[index];
+        return !error ? kFaultColour : ScaleColour(*error > 0 ? decades.At(*error) : 0);
+      },
+      CAIRO_FILTER_NEAREST, CAIRO_EXTEND_NONE);
 }
 
 // The edges between neighbouring cells of different legacy regimes.
@@ -149,37 +125,15 @@ void NameRegimes(cairo_t* cr, const AtlasLayout& layout, const ErrorAtlas& atlas
 
 void DrawAxes(cairo_t* cr, const AtlasLayout& layout, const ErrorAtlas& atlas) {
   const PixelBox& box = layout.map;
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
-  cairo_stroke(cr);
-  UseFont(cr, kMarkFontSize);
-  const std::vector<double> x_marks = ScaleMarks(atlas.plane.alpha_low, atlas.plane.alpha_high, 6);
-  for (double alpha : x_marks) {
-    const double px = layout.PixelX(alpha);
-    cairo_move_to(cr, px, box.bottom());
-    cairo_line_to(cr, px, box.bottom() + kMarkLength);
-    cairo_stroke(cr);
-    ShowText(cr, MarkLabel(alpha, x_marks.size() > 1 ? x_marks[1] - x_marks[0] : 1), px,
-             box.bottom() + kMarkLength + 4, 0.5, 0);
-  }
+  DrawFrameAndXMarks(cr, box, ScaleMarks(atlas.plane.alpha_low, atlas.plane.alpha_high, 6),
+                     [&](double alpha) { return layout.PixelX(alpha); });
   for (int decade = static_cast<int>(std::ceil(std::log10(atlas.plane.height_low) - 1e-9));
        decade <= static_cast<int>(std::floor(std::log10(atlas.plane.height_high) + 1e-9));
        ++decade) {
     const double height = std::pow(10.0, decade);
-    const double py = layout.PixelY(height);
-    cairo_move_to(cr, box.left, py);
-    cairo_line_to(cr, box.left - kMarkLength, py);
-    cairo_stroke(cr);
-    ShowText(cr, MarkLabel(height, height), box.left - kMarkLength - 4, py, 1, 0.5);
+    DrawYMark(cr, box, layout.PixelY(height), MarkLabel(height, height));
   }
-  UseFont(cr, kLabelFontSize);
-  ShowText(cr, "R1/R2", box.left + box.width / 2, box.bottom() + 30, 0.5, 0);
-  cairo_save(cr);
-  cairo_translate(cr, box.left - 55, box.top + box.height / 2);
-  cairo_rotate(cr, -M_PI / 2);
-  ShowText(cr, "H/R2", 0, 0, 0.5, 1);
-  cairo_restore(cr);
+  NameAxes(cr, box, "R1/R2", "H/R2", 55);
 }
 
 void DrawAtlas(cairo_t* cr, const ErrorAtlas& atlas, PictureSize size) {
@@ -188,18 +142,16 @@ void DrawAtlas(cairo_t* cr, const ErrorAtlas& atlas, PictureSize size) {
   const AtlasLayout layout = LayoutOf(atlas, size);
   const std::vector<std::optional<double>> magnitudes = MagnitudesOf(atlas);
   const DecadeScale decades = DecadesOf(magnitudes);
-  DrawCells(cr, layout, atlas, magnitudes, decades);
+  DrawCells(cr, layout, magnitudes, decades);
   DrawRegimeEdges(cr, layout, atlas);
   NameRegimes(cr, layout, atlas);
   DrawAxes(cr, layout, atlas);
   DrawDecadeBar(cr, layout.bar, decades, "|L error|");
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  UseFont(cr, kLabelFontSize);
   char title[160];
   std::snprintf(title, sizeof title,
                 "Relative error of the legacy inductance and its regimes (R2 %g m)",
                 atlas.plane.R2);
-  ShowText(cr, title, size.width / 2.0, 16, 0.5, 0);
+  ShowTitle(cr, title, size);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -61,39 +60,11 @@ Rgb PointColour(const PictureSubject& subject, std::size_t index, double top,
 
 void DrawColours(cairo_t* cr, const PictureLayout& layout, const PictureSubject& subject,
                  double top, const DecadeScale& decades) {
-  const FieldMap& map = subject.map;
-  const int columns = static_cast<int>(map.grid.x.count);
-  const int rows = static_cast<int>(map.grid.z.count);
-  const Surface cells =
-      UsableSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows));
-  cairo_surface_flush(cells.get());
-  unsigned char* data = cairo_image_surface_get_data(cells.get());
-  const int stride = cairo_image_surface_get_stride(cells.get());
-  for (int row = 0; row < rows; ++row) {
-    auto* pixel = reinterpret_cast<std::uint32_t*>(data + row * stride);
-    for (int column = 0; column < columns; ++column) {
-      // The picture's top row is the highest z.
-      const std::size_t index = static_cast<std::size_t>(rows - 1 - row) * map.grid.x.count +
-                                static_cast<std::size_t>(column);
-      const Rgb colour = PointColour(subject, index, top, decades);
-      pixel[column] = static_cast<std::uint32_t>(std::lround(colour.red * 255)) << 16 |
-                      static_cast<std::uint32_t>(std::lround(colour.green * 255)) << 8 |
-                      static_cast<std::uint32_t>(std::lround(colour.blue * 255));
-    }
-  }
-  cairo_surface_mark_dirty(cells.get());
-
-  const PixelBox& box = layout.map();
-  cairo_save(cr);
-  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
-  cairo_clip(cr);
-  cairo_translate(cr, box.left, box.top);
-  cairo_scale(cr, box.width / columns, box.height / rows);
-  cairo_set_source_surface(cr, cells.get(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  PaintCells(
+      cr, layout.map(), static_cast<int>(subject.map.grid.x.count),
+      static_cast<int>(subject.map.grid.z.count),
+      [&](std::size_t index) { return PointColour(subject, index, top, decades); },
+      CAIRO_FILTER_BILINEAR, CAIRO_EXTEND_PAD);
 }
 
 void DrawArrow(cairo_t* cr, double centre_x, double centre_y, double dx, double dy, double length) {
@@ -165,40 +136,15 @@ void DrawWinding(cairo_t* cr, const PictureLayout& layout, const DesignState& de
 void DrawAxes(cairo_t* cr, const PictureLayout& layout) {
   const PixelBox& box = layout.map();
   const PlaneBox& plane = layout.plane();
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
-  cairo_stroke(cr);
-
-  UseFont(cr, kMarkFontSize);
-  const std::vector<double> x_marks =
-      ScaleMarks(plane.x_low, plane.x_high, std::max(2, static_cast<int>(box.width / 90)));
-  for (double x : x_marks) {
-    const double px = layout.PixelX(x);
-    cairo_move_to(cr, px, box.bottom());
-    cairo_line_to(cr, px, box.bottom() + kMarkLength);
-    cairo_stroke(cr);
-    ShowText(cr, MarkLabel(x, x_marks.size() > 1 ? x_marks[1] - x_marks[0] : 1), px,
-             box.bottom() + kMarkLength + 4, 0.5, 0);
-  }
+  DrawFrameAndXMarks(
+      cr, box, ScaleMarks(plane.x_low, plane.x_high, std::max(2, static_cast<int>(box.width / 90))),
+      [&](double x) { return layout.PixelX(x); });
   const std::vector<double> z_marks =
       ScaleMarks(plane.z_low, plane.z_high, std::max(2, static_cast<int>(box.height / 70)));
-  for (double z : z_marks) {
-    const double py = layout.PixelY(z);
-    cairo_move_to(cr, box.left, py);
-    cairo_line_to(cr, box.left - kMarkLength, py);
-    cairo_stroke(cr);
-    ShowText(cr, MarkLabel(z, z_marks.size() > 1 ? z_marks[1] - z_marks[0] : 1),
-             box.left - kMarkLength - 4, py, 1, 0.5);
-  }
-
-  UseFont(cr, kLabelFontSize);
-  ShowText(cr, "x, m (across the axis)", box.left + box.width / 2, box.bottom() + 30, 0.5, 0);
-  cairo_save(cr);
-  cairo_translate(cr, box.left - 62, box.top + box.height / 2);
-  cairo_rotate(cr, -M_PI / 2);
-  ShowText(cr, "z, m (along the axis)", 0, 0, 0.5, 1);
-  cairo_restore(cr);
+  for (double z : z_marks)
+    DrawYMark(cr, box, layout.PixelY(z),
+              MarkLabel(z, z_marks.size() > 1 ? z_marks[1] - z_marks[0] : 1));
+  NameAxes(cr, box, "x, m (across the axis)", "z, m (along the axis)", 62);
 }
 
 void DrawScaleBar(cairo_t* cr, const PictureLayout& layout, double top) {
@@ -218,7 +164,6 @@ void DrawScaleBar(cairo_t* cr, const PictureLayout& layout, double top) {
   UseFont(cr, kLabelFontSize);
   ShowText(cr, "|B|, T", bar.left, bar.top - 8, 0, 1);
 }
-
 
 std::string Title(const PictureSubject& subject) {
   const char* what = "|B| (RMS) and direction of B";
@@ -245,9 +190,7 @@ void DrawPicture(cairo_t* cr, const PictureSubject& subject, PictureSize size) {
     DrawDecadeBar(cr, layout.scale_bar(), decades, "relative error");
   else
     DrawScaleBar(cr, layout, top);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  UseFont(cr, kLabelFontSize);
-  ShowText(cr, Title(subject), size.width / 2.0, 16, 0.5, 0);
+  ShowTitle(cr, Title(subject), size);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "batch/picture/cairo_handles.h"
 #include "batch/picture/colour_scale.h"
@@ -51,6 +52,80 @@ void ShowText(cairo_t* cr, const std::string& text, double x, double y, double a
 void UseFont(cairo_t* cr, double size) {
   cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
+}
+
+void ShowTitle(cairo_t* cr, const std::string& title, PictureSize size) {
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  UseFont(cr, kLabelFontSize);
+  ShowText(cr, title, size.width / 2.0, 16, 0.5, 0);
+}
+
+void PaintCells(cairo_t* cr, const PixelBox& box, int columns, int rows, const CellColour& colour,
+                cairo_filter_t filter, cairo_extend_t extend) {
+  const Surface cells =
+      UsableSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows));
+  cairo_surface_flush(cells.get());
+  unsigned char* data = cairo_image_surface_get_data(cells.get());
+  const int stride = cairo_image_surface_get_stride(cells.get());
+  for (int row = 0; row < rows; ++row) {
+    auto* pixel = reinterpret_cast<std::uint32_t*>(data + row * stride);
+    for (int column = 0; column < columns; ++column) {
+      // The picture's top row is the grid's last.
+      const std::size_t index =
+          static_cast<std::size_t>(rows - 1 - row) * static_cast<std::size_t>(columns) +
+          static_cast<std::size_t>(column);
+      const Rgb cell = colour(index);
+      pixel[column] = static_cast<std::uint32_t>(std::lround(cell.red * 255)) << 16 |
+                      static_cast<std::uint32_t>(std::lround(cell.green * 255)) << 8 |
+                      static_cast<std::uint32_t>(std::lround(cell.blue * 255));
+    }
+  }
+  cairo_surface_mark_dirty(cells.get());
+  cairo_save(cr);
+  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+  cairo_clip(cr);
+  cairo_translate(cr, box.left, box.top);
+  cairo_scale(cr, box.width / columns, box.height / rows);
+  cairo_set_source_surface(cr, cells.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), filter);
+  cairo_pattern_set_extend(cairo_get_source(cr), extend);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void DrawFrameAndXMarks(cairo_t* cr, const PixelBox& box, const std::vector<double>& marks,
+                        const PixelOf& pixel_x) {
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+  cairo_stroke(cr);
+  UseFont(cr, kMarkFontSize);
+  for (double value : marks) {
+    const double px = pixel_x(value);
+    cairo_move_to(cr, px, box.bottom());
+    cairo_line_to(cr, px, box.bottom() + kMarkLength);
+    cairo_stroke(cr);
+    ShowText(cr, MarkLabel(value, marks.size() > 1 ? marks[1] - marks[0] : 1), px,
+             box.bottom() + kMarkLength + 4, 0.5, 0);
+  }
+}
+
+void DrawYMark(cairo_t* cr, const PixelBox& box, double py, const std::string& label) {
+  cairo_move_to(cr, box.left, py);
+  cairo_line_to(cr, box.left - kMarkLength, py);
+  cairo_stroke(cr);
+  ShowText(cr, label, box.left - kMarkLength - 4, py, 1, 0.5);
+}
+
+void NameAxes(cairo_t* cr, const PixelBox& box, const std::string& x_name,
+              const std::string& y_name, double y_offset) {
+  UseFont(cr, kLabelFontSize);
+  ShowText(cr, x_name, box.left + box.width / 2, box.bottom() + 30, 0.5, 0);
+  cairo_save(cr);
+  cairo_translate(cr, box.left - y_offset, box.top + box.height / 2);
+  cairo_rotate(cr, -M_PI / 2);
+  ShowText(cr, y_name, 0, 0, 0.5, 1);
+  cairo_restore(cr);
 }
 
 void DrawGradient(cairo_t* cr, const PixelBox& bar) {

@@ -1,14 +1,17 @@
 #pragma once
-// The drawing pieces the pictures share (cairo): text, the colour gradient of
-// a scale bar, and the scale of decades with its bar.
+// The drawing pieces the pictures share (cairo): text, the grid of coloured
+// cells, the frame and marks of the axes, the title, the colour gradient of a
+// scale bar, and the scale of decades with its bar.
 #include <cairo.h>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "batch/picture/colour_scale.h"
 #include "batch/picture/picture_layout.h"
 #include "batch/picture/picture_size.h"
 
@@ -24,6 +27,34 @@ void ShowText(cairo_t* cr, const std::string& text, double x, double y, double a
               double align_y);
 
 void UseFont(cairo_t* cr, double size);
+
+// The title centred along the top of a picture of `size`.
+void ShowTitle(cairo_t* cr, const std::string& title, PictureSize size);
+
+// A grid of columns x rows cells painted over `box` (clipped to it), one pixel
+// a cell scaled up, its top row the grid's last. `colour` gives the cell at
+// index row * columns + column, rows counted from the bottom. `filter` decides
+// whether neighbouring cells blend (a field) or keep their edges (an atlas of
+// regimes), `extend` what lies beyond the outermost cells' middles. Throws
+// CairoFailure when the cells' surface cannot be made.
+using CellColour = std::function<Rgb(std::size_t index)>;
+void PaintCells(cairo_t* cr, const PixelBox& box, int columns, int rows, const CellColour& colour,
+                cairo_filter_t filter, cairo_extend_t extend);
+
+// The frame of `box` and the marks under it at `marks` (placed by `pixel_x`),
+// labelled with the digits the marks' spacing needs; the mark font is left
+// chosen for the marks beside it.
+using PixelOf = std::function<double(double)>;
+void DrawFrameAndXMarks(cairo_t* cr, const PixelBox& box, const std::vector<double>& marks,
+                        const PixelOf& pixel_x);
+
+// One mark left of `box` at height `py`, with its label.
+void DrawYMark(cairo_t* cr, const PixelBox& box, double py, const std::string& label);
+
+// The axes' names: x's under its marks, y's turned upright `y_offset` left of
+// the box.
+void NameAxes(cairo_t* cr, const PixelBox& box, const std::string& x_name,
+              const std::string& y_name, double y_offset);
 
 // ScaleColour from 0 at the bottom of `bar` to 1 at its top, framed.
 void DrawGradient(cairo_t* cr, const PixelBox& bar);

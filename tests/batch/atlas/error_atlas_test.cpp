@@ -11,6 +11,7 @@
 #include "batch/command_line.h"
 #include "batch/exit_codes.h"
 #include "exact/inductance.h"
+#include "tests/batch/command_run.h"
 #include "tests/batch/winding/output_cells.h"
 #include "tests/support/scratch_dir.h"
 
@@ -25,20 +26,6 @@ using batch::AtlasGrid;
 using batch::AtlasPlane;
 using batch::ComputeErrorAtlas;
 using batch::ErrorAtlas;
-
-struct ToolRun {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int exit_code = batch::RunCommandLine(args, in, out, err);
-  return ToolRun{exit_code, out.str(), err.str()};
-}
 
 // The regime thresholds on the shape's ratios: Gamma = H / (R1 + R2) from
 // 0.75 is long; below, Rho = (R2 - R1) / H above 1 is flat, wide flat when

@@ -14,24 +14,11 @@
 #include "batch/sweep/batch_run.h"
 #include "exact/field.h"
 #include "exact/inductance.h"
+#include "tests/batch/command_run.h"
 #include "tests/batch/winding/output_cells.h"
 
 namespace varn::testing {
 namespace {
-
-struct ToolRun {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int exit_code = batch::RunCommandLine(args, in, out, err);
-  return ToolRun{exit_code, out.str(), err.str()};
-}
 
 double Cell(const std::map<std::string, std::string>& row, const std::string& name) {
   const auto cell = row.find(name);

@@ -12,25 +12,12 @@
 #include "exact/field.h"
 #include "physics/circuit.h"
 #include "physics/compute_design.h"
+#include "tests/batch/command_run.h"
 #include "tests/batch/winding/output_cells.h"
 #include "tests/support/scratch_dir.h"
 
 namespace varn::testing {
 namespace {
-
-struct ToolRun {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int exit_code = batch::RunCommandLine(args, in, out, err);
-  return ToolRun{exit_code, out.str(), err.str()};
-}
 
 // The default design as the map computes it: its N and its current.
 struct Computed {

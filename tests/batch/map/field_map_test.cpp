@@ -15,6 +15,7 @@
 #include "physics/compute_design.h"
 #include "physics/point_field.h"
 #include "report/format_real.h"
+#include "tests/batch/command_run.h"
 #include "tests/support/digits.h"
 #include "tests/support/scratch_dir.h"
 
@@ -26,20 +27,6 @@ using batch::Grid;
 using batch::kAllOk;
 using batch::kSomeNotOk;
 using batch::RunCommandLine;
-
-struct ToolRun {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int exit_code = RunCommandLine(args, in, out, err);
-  return ToolRun{exit_code, out.str(), err.str()};
-}
 
 std::vector<std::vector<std::string>> CsvLines(const std::string& text) {
   std::vector<std::vector<std::string>> lines;

@@ -12,6 +12,7 @@
 
 #include "batch/command_line.h"
 #include "batch/exit_codes.h"
+#include "tests/batch/command_run.h"
 #include "tests/batch/tool_run.h"
 #include "tests/support/scratch_dir.h"
 
@@ -31,20 +32,6 @@ using batch::PicturesAvailable;
 using batch::RunCommandLine;
 using batch::UsableContext;
 using batch::UsableSurface;
-
-struct ToolRun {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int exit_code = RunCommandLine(args, in, out, err);
-  return ToolRun{exit_code, out.str(), err.str()};
-}
 
 std::size_t LineCount(const std::string& text) {
   std::size_t lines = 0;

@@ -8,6 +8,7 @@
 #include "batch/command_line.h"
 #include "batch/exit_codes.h"
 #include "batch/winding/solve_run.h"
+#include "tests/batch/command_run.h"
 #include "tests/batch/winding/output_cells.h"
 
 namespace varn::testing {
@@ -18,23 +19,13 @@ using batch::kSomeNotOk;
 using batch::kUsageOrFileError;
 using batch::RunCommandLine;
 
-struct ToolRun {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
 // The worked design's bobbin and wire: copper, orthocyclic, build 0.02 mm, R40.
 const std::vector<std::string> kWorkedDesign = {"solve", "--R1", "0.01", "--R2",    "0.02",   "--H",
                                                 "0.03",  "--Ed", "12",   "--build", "0.00002"};
 
 ToolRun Solve(std::vector<std::string> extra, std::vector<std::string> args = kWorkedDesign) {
   args.insert(args.end(), extra.begin(), extra.end());
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int exit_code = RunCommandLine(args, in, out, err);
-  return ToolRun{exit_code, out.str(), err.str()};
+  return RunTool(args);
 }
 
 double Number(const std::map<std::string, std::string>& row, const std::string& name) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "batch/sweep/batch_run.h"
+#include "tests/batch/command_run.h"
 #include "tests/batch/winding/output_cells.h"
 
 namespace varn::testing {
@@ -20,12 +21,6 @@ using batch::kSomeNotOk;
 using batch::OutputFormat;
 using batch::RunBatch;
 using batch::WindingColumns;
-
-struct ToolRun {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
 
 ToolRun RunOn(const std::string& input, bool winding, unsigned threads = 4,
               OutputFormat format = OutputFormat::kCsv) {
