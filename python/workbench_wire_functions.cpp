@@ -185,7 +185,13 @@ WireSizeResult StandardSizes(py::object series) {
   const std::vector<wb::StandardSize>& table = wb::StandardSizes(chosen);
   ResultColumns columns({static_cast<py::ssize_t>(table.size())});
   const SizeColumns sizes(columns);
-  for (std::size_t e = 0; e < table.size(); ++e) sizes.Fill(e, {{}, table[e]});
+  // A named lookup, not a braced temporary: GCC 12 at -O3 warns falsely
+  // (-Wmaybe-uninitialized) about the temporary's empty reason.
+  wb::SizeLookup lookup;
+  for (std::size_t e = 0; e < table.size(); ++e) {
+    lookup.size = table[e];
+    sizes.Fill(e, lookup);
+  }
   return Finish(columns);
 }
 
