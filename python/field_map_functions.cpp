@@ -13,7 +13,6 @@
 #include "batch/map/grid_axis.h"
 #include "batch/designs/input_columns.h"
 #include "batch/designs/typed_cell.h"
-#include "physics/circuit.h"
 #include "python/numeric_arguments.h"
 #include "python/released_work.h"
 #include "python/result_record.h"
@@ -206,15 +205,8 @@ FieldMapResult FieldMapOf(py::object design, py::object x, py::object z, py::obj
 
   // The design's own computation, as the map does it before any point.
   DesignState state = row.state;
-  batch::RowStatus design_status = batch::ComputeDesignStage(state);
   Real32 Id(kNotReached);
-  if (design_status.ok()) {
-    try {
-      Id = RmsCurrent(state);
-    } catch (const RuntimeError& fault) {
-      design_status = batch::RowStatus::Error(fault.number(), "Id");
-    }
-  }
+  const batch::RowStatus design_status = batch::ComputeDesignCurrent(state, Id);
 
   const std::vector<py::ssize_t> shape = {static_cast<py::ssize_t>(zs.size()),
                                           static_cast<py::ssize_t>(xs.size())};

@@ -197,9 +197,12 @@ py::object Solve(py::object R1, py::object R2, py::object H, py::object B0,
                            " and " + kTargets[t].first + " are both given");
     chosen = t;
   }
-  if (chosen == kTargets.size())
-    throw py::type_error(arguments.function() + ": a target is needed: centre_field, "
-                         "ampere_turns, current, power or inductance");
+  if (chosen == kTargets.size()) {
+    std::string names;
+    for (std::size_t t = 0; t < kTargets.size(); ++t)
+      names += std::string(t == 0 ? "" : t + 1 == kTargets.size() ? " or " : ", ") + kTargets[t].first;
+    throw py::type_error(arguments.function() + ": a target is needed: " + names);
+  }
   const wb::Target target = kTargets[chosen].second;
 
   const std::size_t r1 = arguments.AddNumber("R1", R1);

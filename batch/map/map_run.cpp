@@ -18,7 +18,6 @@
 #include "batch/map/map_csv.h"
 #include "batch/picture/map_picture.h"
 #include "batch/sweep/design_result.h"
-#include "physics/circuit.h"
 
 namespace varn::batch {
 namespace {
@@ -75,17 +74,10 @@ int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
     return kUsageOrFileError;
   }
 
-  const RowStatus computed = ComputeDesignStage(design);
+  Real32 Id;
+  const RowStatus computed = ComputeDesignCurrent(design, Id);
   if (!computed.ok()) {
     err << "varn-batch map: the design cannot be computed: " << computed.text() << '\n';
-    return kSomeNotOk;
-  }
-  Real32 Id;
-  try {
-    Id = RmsCurrent(design);
-  } catch (const RuntimeError& fault) {
-    err << "varn-batch map: the design cannot be computed: "
-        << RowStatus::Error(fault.number(), "Id").text() << '\n';
     return kSomeNotOk;
   }
 

@@ -46,6 +46,17 @@ RowStatus ComputeDesignStage(DesignState& state) {
   return RowStatus::Ok();
 }
 
+RowStatus ComputeDesignCurrent(DesignState& state, Real32& Id) {
+  const RowStatus computed = ComputeDesignStage(state);
+  if (!computed.ok()) return computed;
+  try {
+    Id = RmsCurrent(state);
+  } catch (const RuntimeError& fault) {
+    return RowStatus::Error(fault.number(), "Id");
+  }
+  return RowStatus::Ok();
+}
+
 DesignResult ComputeDesignRow(const DesignRow& row) {
   DesignResult result;
   result.row = row;

@@ -32,6 +32,11 @@ struct DesignResult {
 // whose computation faulted: Omega, N, R, L or ZL.
 RowStatus ComputeDesignStage(DesignState& state);
 
+// ComputeDesignStage, then the RMS current the field of every point is
+// computed for (a map's design). `Id` is set only when the status is ok; a
+// fault of the current is "error N in Id".
+RowStatus ComputeDesignCurrent(DesignState& state, Real32& Id);
+
 // Computes a row that was read without fault, the way the report does: the
 // design first, then the current, the power, the field at the centre and the
 // two components at the row's point. A fault stops the row at the quantity
