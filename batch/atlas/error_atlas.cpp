@@ -7,6 +7,7 @@
 #include <string>
 
 #include "batch/designs/design_row.h"
+#include "batch/exact/relative_error.h"
 #include "batch/parallel_for.h"
 #include "batch/progress_bar.h"
 #include "batch/sweep/design_result.h"
@@ -63,7 +64,7 @@ AtlasCell ComputeCell(const AtlasPlane& plane, double alpha, double height) {
   cell.L_legacy = Value(state.L);
   try {
     cell.L_exact = ExactInductance(ExactWinding{cell.R1, cell.R2, cell.H, cell.N});
-    cell.error = (*cell.L_legacy - *cell.L_exact) / *cell.L_exact;
+    cell.error = RelativeError(cell.L_legacy, cell.L_exact);
   } catch (const std::domain_error&) {
   }
   return cell;

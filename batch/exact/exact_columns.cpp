@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "batch/exact/relative_error.h"
 #include "exact/field.h"
 #include "exact/inductance.h"
 
@@ -30,14 +31,6 @@ std::optional<ExactWinding> WindingOf(const DesignResult& result) {
     return std::nullopt;
   }
   return winding;
-}
-
-std::optional<double> RelativeError(const std::optional<double>& legacy,
-                                    const std::optional<double>& exact) {
-  if (!legacy || !exact || *exact == 0) return std::nullopt;
-  const double error = (*legacy - *exact) / *exact;
-  if (!std::isfinite(error)) return std::nullopt;
-  return error;
 }
 
 // The exact layer's faults are its preconditions, checked above; one it still
@@ -84,11 +77,8 @@ ExactFigures ComputeExactFigures(const DesignResult& result) {
   }
   const std::optional<double> Bxd = Legacy(result, Quantity::kBxd);
   const std::optional<double> Bzd = Legacy(result, Quantity::kBzd);
-  if (Bxd && Bzd && f.Bxd_exact && f.Bzd_exact) {
-    const double exact = std::hypot(*f.Bxd_exact, *f.Bzd_exact);
-    const double error = std::hypot(*Bxd - *f.Bxd_exact, *Bzd - *f.Bzd_exact) / exact;
-    if (exact > 0 && std::isfinite(error)) f.B_err = error;
-  }
+  if (Bxd && Bzd && f.Bxd_exact && f.Bzd_exact)
+    f.B_err = RelativeVectorError(*Bxd, *Bzd, *f.Bxd_exact, *f.Bzd_exact);
   return f;
 }
 

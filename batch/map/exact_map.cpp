@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "batch/exact/relative_error.h"
 #include "batch/map/grid_chunks.h"
 
 namespace varn::batch {
@@ -44,10 +45,8 @@ std::vector<std::optional<double>> RelativeFieldErrors(const FieldMap& legacy,
   for (std::size_t i = 0; i < errors.size(); ++i) {
     const FieldPoint& point = legacy.points[i];
     const ExactFieldValue& B = exact.field[i];
-    const double magnitude = std::hypot(B.Bx, B.Bz);
-    if (!point.B || !(magnitude > 0)) continue;
-    const double error = std::hypot(Value(*point.Bxd) - B.Bx, Value(*point.Bzd) - B.Bz) / magnitude;
-    if (std::isfinite(error)) errors[i] = error;
+    if (!point.B) continue;
+    errors[i] = RelativeVectorError(Value(*point.Bxd), Value(*point.Bzd), B.Bx, B.Bz);
   }
   return errors;
 }

@@ -38,10 +38,4 @@ void AppendDesignCells(const DesignResult& result, LineWriter& line) {
   line.Word("status", result.status.text());
 }
 
-std::string BatchLine(const DesignResult& result, OutputFormat format) {
-  LineWriter line(format);
-  AppendDesignCells(result, line);
-  return line.Finish();
-}
-
 }  // namespace varn::batch

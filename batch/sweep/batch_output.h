@@ -22,7 +22,4 @@ std::string BatchHeader(OutputFormat format, const ColumnGroups& groups = {});
 // Today's cells of one row.
 void AppendDesignCells(const DesignResult& result, LineWriter& line);
 
-// One line of today's columns only, with its line end.
-std::string BatchLine(const DesignResult& result, OutputFormat format);
-
 }  // namespace varn::batch

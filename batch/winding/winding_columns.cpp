@@ -13,7 +13,7 @@ namespace {
 using workbench::CoilAnalysis;
 using workbench::Status;
 
-// The cells of one row, in the order of WindingColumnNames.
+// The cells of one row, in the order of WindingColumns::Names.
 class Cells {
  public:
   Cells(LineWriter& line, const std::vector<std::string>& names) : line_(line), names_(names) {}
@@ -56,9 +56,11 @@ Known WhatIsKnown(const CoilAnalysis& a, bool analysed, bool has_class) {
 
 }  // namespace
 
-const std::vector<std::string_view>& WindingColumnNames() {
+WindingColumns::WindingColumns(InductanceSource source) : source_(source) {}
+
+const std::vector<std::string>& WindingColumns::Names() const {
   // clang-format off
-  static const std::vector<std::string_view> names = {
+  static const std::vector<std::string> names = {
       "size", "Dc", "D_overall", "material", "style",
       "layers", "turns_odd_layer", "turns_even_layer", "turns", "mean_turn", "wire_length",
       "mass", "fill", "N_legacy", "N_legacy_diff", "N_note",
@@ -66,12 +68,6 @@ const std::vector<std::string_view>& WindingColumnNames() {
       "tau", "duty_max", "winding_status", "winding_reason"};
   // clang-format on
   return names;
-}
-
-WindingColumns::WindingColumns(InductanceSource source, std::string_view name_suffix)
-    : source_(source) {
-  for (std::string_view name : WindingColumnNames())
-    names_.push_back(std::string(name) + std::string(name_suffix));
 }
 
 void WindingColumns::Prepare(const ColumnLayout& layout, const CsvRecord& record,
@@ -117,7 +113,7 @@ bool WindingColumns::Append(const ColumnLayout& layout, const CsvRecord& record,
   const workbench::Layout& lay = a.layout;
   const workbench::OperatingPoint& p = a.point;
 
-  Cells cells(line, names_);
+  Cells cells(line, Names());
   cells.Word(If<std::string_view>(analysed && !a.size_name.empty(), a.size_name));
   cells.Decimal(If(k.wire, a.wire.bare));
   cells.Decimal(If(k.wire, a.wire.overall));

@@ -20,13 +20,10 @@ inline constexpr std::string_view kNoInductanceStatus = "no-inductance";
 
 class WindingColumns : public ColumnGroup {
  public:
-  // The inductance of Z, I, P and tau comes from `source`. Every column name
-  // ends in `name_suffix`, so that a second group with another source ("_exact")
-  // can stand beside the first.
-  explicit WindingColumns(InductanceSource source = LegacyInductancePerTurnSquared,
-                          std::string_view name_suffix = "");
+  // The inductance of Z, I, P and tau comes from `source`.
+  explicit WindingColumns(InductanceSource source = LegacyInductancePerTurnSquared);
 
-  const std::vector<std::string>& Names() const override { return names_; }
+  const std::vector<std::string>& Names() const override;
 
   // With no D column, a row that gives its wire (wire, Dc or build) stores
   // the overall diameter Dc + 2 build as its legacy D, rounded to 32 bits, so
@@ -38,10 +35,6 @@ class WindingColumns : public ColumnGroup {
 
  private:
   InductanceSource source_;
-  std::vector<std::string> names_;
 };
-
-// The group's column names without a suffix, in order.
-const std::vector<std::string_view>& WindingColumnNames();
 
 }  // namespace varn::batch
