@@ -6,6 +6,7 @@ the shared object is then copied to where setuptools packs it.
 """
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -16,6 +17,15 @@ from setuptools.command.build_ext import build_ext
 ROOT = pathlib.Path(__file__).resolve().parent
 # Beside the developer's build/ and build-sanitize/, never inside them.
 BUILD_BASE = "build-pip"
+
+
+def project_version():
+    """The version of project() in CMakeLists.txt, the only place it is written."""
+    text = (ROOT / "CMakeLists.txt").read_text(encoding="utf-8")
+    found = re.search(r"project\(\s*varn\s+VERSION\s+([0-9][0-9.]*)", text)
+    if not found:
+        raise RuntimeError("CMakeLists.txt: no project(varn VERSION ...) to take the version from")
+    return found.group(1)
 
 
 class CMakeExtension(Extension):
@@ -50,6 +60,7 @@ class CMakeBuild(build_ext):
 
 (ROOT / BUILD_BASE).mkdir(exist_ok=True)
 setup(
+    version=project_version(),
     ext_modules=[CMakeExtension("varn")],
     cmdclass={"build_ext": CMakeBuild},
     options={"build": {"build_base": BUILD_BASE}, "egg_info": {"egg_base": BUILD_BASE}},

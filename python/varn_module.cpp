@@ -8,6 +8,7 @@
 #include "python/legacy_functions.h"
 #include "python/submodules.h"
 #include "python/workbench_functions.h"
+#include "version/version.h"
 
 namespace py = pybind11;
 
@@ -105,6 +106,7 @@ PYBIND11_MODULE(varn, module) {
   py::options options;
   options.disable_function_signatures();
   module.doc() = kModuleDoc;
+  module.attr("__version__") = varn::kVersion;
 
   varn::python::RegisterLegacyFunctions(module);
   varn::python::RegisterFieldMapFunctions(module);

@@ -46,9 +46,14 @@ def test_the_module_imports_in_a_fresh_process_after_pip_install(tmp_path):
         cwd=sources, env=environment, timeout=280)
 
     out = run([str(python), "-c",
-               "import varn; r = varn.legacy(0.01, 0.02, 0.03, 0.001, 0.6, Freq=50); "
-               "print(varn.__file__); print(varn.format_real(r.L, 23, -1)); print(r.status)"],
+               "import importlib.metadata, varn; "
+               "r = varn.legacy(0.01, 0.02, 0.03, 0.001, 0.6, Freq=50); "
+               "print(varn.__file__); print(varn.format_real(r.L, 23, -1)); print(r.status); "
+               "print(importlib.metadata.version('varn'), varn.__version__)"],
               cwd=tmp_path, env=environment, timeout=60)
-    module_file, inductance, status = out.splitlines()
+    module_file, inductance, status, versions = out.splitlines()
     assert pathlib.Path(module_file).is_relative_to(venv)
     assert (inductance, status) == (" 8.03295522928238E-0004", "ok")
+    # The package's version is the module's, both project()'s.
+    package_version, module_version = versions.split()
+    assert package_version == module_version

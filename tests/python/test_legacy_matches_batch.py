@@ -1,6 +1,7 @@
 """varn.legacy gives, bit for bit, the texts and statuses varn-batch writes
 for the same inputs: both run the batch tool's design row."""
 import math
+import subprocess
 
 import numpy as np
 import pytest
@@ -125,3 +126,9 @@ def test_results_do_not_depend_on_the_thread_count(threads):
             assert np.array_equal(values.view(np.uint32), other[name].view(np.uint32)), name
         else:
             assert np.array_equal(values, other[name]), name
+
+
+def test_the_module_has_the_programs_version(varn_batch):
+    completed = subprocess.run([str(varn_batch), "--version"], capture_output=True, text=True,
+                               check=True)
+    assert completed.stdout == f"varn-batch {varn.__version__}\n"
