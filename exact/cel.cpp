@@ -1,6 +1,8 @@
 #include "exact/cel.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace varn::exact {
@@ -61,6 +63,36 @@ struct Modulus {
   }
 };
 
+// Integrals of two moduli in one pass: kFirst lanes of the modulus kc1, then
+// kSecond lanes of kc2. The two moduli's iterations are independent chains
+// of square roots and divisions; interleaved, each fills the other's waiting
+// time. Each lane makes the steps Cel makes, in the same order, so each value
+// is Cel's to the bit.
+template <std::size_t kFirst, std::size_t kSecond>
+std::array<double, kFirst + kSecond> InterleavedCel(double kc1, const std::array<CelTerm, kFirst>& first,
+                                                    double kc2, const std::array<CelTerm, kSecond>& second) {
+  Modulus one(kc1), two(kc2);
+  std::array<CelLane, kFirst> lanes_one;
+  std::array<CelLane, kSecond> lanes_two;
+  for (std::size_t i = 0; i < kFirst; ++i) lanes_one[i] = StartLane(one.kc, first[i]);
+  for (std::size_t i = 0; i < kSecond; ++i) lanes_two[i] = StartLane(two.kc, second[i]);
+  bool one_done = false, two_done = false;
+  while (!one_done || !two_done) {
+    if (!one_done) {
+      for (CelLane& lane : lanes_one) lane.Step(one.e);
+      one_done = one.Advance();
+    }
+    if (!two_done) {
+      for (CelLane& lane : lanes_two) lane.Step(two.e);
+      two_done = two.Advance();
+    }
+  }
+  std::array<double, kFirst + kSecond> values;
+  for (std::size_t i = 0; i < kFirst; ++i) values[i] = lanes_one[i].Result(one.m);
+  for (std::size_t i = 0; i < kSecond; ++i) values[kFirst + i] = lanes_two[i].Result(two.m);
+  return values;
+}
+
 }  // namespace
 
 double Cel(double kc, double p, double a, double b) {
@@ -73,24 +105,14 @@ double Cel(double kc, double p, double a, double b) {
 
 CelTriple Cel2And1(double kc, const CelTerm& first, const CelTerm& second, double kc3,
                    const CelTerm& third) {
-  // The two moduli's iterations are independent chains of square roots and
-  // divisions; interleaved, each fills the other's waiting time.
-  Modulus shared(kc), own(kc3);
-  CelLane one = StartLane(shared.kc, first), two = StartLane(shared.kc, second);
-  CelLane three = StartLane(own.kc, third);
-  bool shared_done = false, own_done = false;
-  while (!shared_done || !own_done) {
-    if (!shared_done) {
-      one.Step(shared.e);
-      two.Step(shared.e);
-      shared_done = shared.Advance();
-    }
-    if (!own_done) {
-      three.Step(own.e);
-      own_done = own.Advance();
-    }
-  }
-  return {one.Result(shared.m), two.Result(shared.m), three.Result(own.m)};
+  const auto values = InterleavedCel<2, 1>(kc, {first, second}, kc3, {third});
+  return {values[0], values[1], values[2]};
+}
+
+CelQuad Cel2And2(double kc, const CelTerm& first, const CelTerm& second, double kc2,
+                 const CelTerm& third, const CelTerm& fourth) {
+  const auto values = InterleavedCel<2, 2>(kc, {first, second}, kc2, {third, fourth});
+  return {values[0], values[1], values[2], values[3]};
 }
 
 }  // namespace varn::exact

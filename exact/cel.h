@@ -33,4 +33,14 @@ struct CelTriple {
 CelTriple Cel2And1(double kc, const CelTerm& first, const CelTerm& second, double kc3,
                    const CelTerm& third);
 
+// Two integrals of each of two moduli, cel(kc, first), cel(kc, second),
+// cel(kc2, third) and cel(kc2, fourth), in one pass the same way: the sheet
+// field's two terms at each of its two rims. Each value is bit for bit what
+// Cel gives; same preconditions.
+struct CelQuad {
+  double first, second, third, fourth;
+};
+CelQuad Cel2And2(double kc, const CelTerm& first, const CelTerm& second, double kc2,
+                 const CelTerm& third, const CelTerm& fourth);
+
 }  // namespace varn::exact

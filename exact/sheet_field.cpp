@@ -1,9 +1,7 @@
 #include "exact/sheet_field.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
-#include <utility>
 
 #include "exact/cel.h"
 #include "exact/winding.h"
@@ -13,13 +11,23 @@ namespace varn::exact {
 SheetField SheetFieldAt(double a, double gap, double r, double z, double H) {
   const double sum = a + r;
   const double gamma = gap / sum;
+  // The two rims, at z = -H/2 (sign +) and z = +H/2 (sign -): each needs two
+  // integrals of its own modulus, all four computed in one pass.
+  const double heights[] = {z + H / 2, z - H / 2};
+  const double signs[] = {1.0, -1.0};
+  double far[2], kc[2];
+  for (int rim = 0; rim < 2; ++rim) {
+    const double height = heights[rim];
+    far[rim] = std::sqrt(height * height + sum * sum);
+    kc[rim] = std::sqrt(height * height + gap * gap) / far[rim];
+  }
+  const CelTerm axial{gamma * gamma, 1, gamma}, radial{1, 1, -1};
+  const CelQuad cel = Cel2And2(kc[0], axial, radial, kc[1], axial, radial);
+  const double axial_cel[] = {cel.first, cel.third}, radial_cel[] = {cel.second, cel.fourth};
   double bz = 0, br = 0;
-  // The two rims, at z = -H/2 (sign +) and z = +H/2 (sign -).
-  for (const auto& [height, sign] : {std::pair{z + H / 2, 1.0}, std::pair{z - H / 2, -1.0}}) {
-    const double far = std::sqrt(height * height + sum * sum);
-    const double kc = std::sqrt(height * height + gap * gap) / far;
-    bz += sign * (height / far) * Cel(kc, gamma * gamma, 1, gamma);
-    br += sign * (a / far) * Cel(kc, 1, 1, -1);
+  for (int rim = 0; rim < 2; ++rim) {
+    bz += signs[rim] * (heights[rim] / far[rim]) * axial_cel[rim];
+    br += signs[rim] * (a / far[rim]) * radial_cel[rim];
   }
   constexpr double kScale = kExactMu0 / std::numbers::pi;
   return {kScale * br, kScale * a / sum * bz};

@@ -19,6 +19,8 @@
 namespace varn::testing {
 using exact::Cel;
 using exact::Cel2And1;
+using exact::Cel2And2;
+using exact::CelQuad;
 using exact::CelTerm;
 using exact::CelTriple;
 
@@ -51,10 +53,10 @@ TEST(Cel, AgreesWithCarlsonFormsOverTheKernelsRange) {
       }
 }
 
-// The sheet pair's three integrals in one pass must be the three single
-// integrals to the bit, whatever the two moduli, including moduli whose
-// iterations need different numbers of steps.
-TEST(Cel, ThreeInOnePassAreTheSingleIntegralsToTheBit) {
+// The sheet pair's three integrals and the sheet field's four in one pass
+// must be the single integrals to the bit, whatever the two moduli, including
+// moduli whose iterations need different numbers of steps.
+TEST(Cel, SeveralInOnePassAreTheSingleIntegralsToTheBit) {
   const double moduli[] = {1.0, 0.9, 0.5, 0.1, 1e-3, 1e-6, 1e-12};
   const CelTerm terms[] = {{1, 0.67, 1.9}, {0.2, 0, 1}, {1e-6, 1, -1}, {1, -1, 1e-6}};
   for (double kc : moduli)
@@ -66,6 +68,12 @@ TEST(Cel, ThreeInOnePassAreTheSingleIntegralsToTheBit) {
           EXPECT_EQ(triple.first, Cel(kc, first.p, first.a, first.b)) << kc << " " << kc3;
           EXPECT_EQ(triple.second, Cel(kc, second.p, second.a, second.b)) << kc << " " << kc3;
           EXPECT_EQ(triple.third, Cel(kc3, third.p, third.a, third.b)) << kc << " " << kc3;
+          const CelTerm& fourth = terms[(&third - terms + 1) % std::size(terms)];
+          const CelQuad quad = Cel2And2(kc, first, second, kc3, third, fourth);
+          EXPECT_EQ(quad.first, triple.first) << kc << " " << kc3;
+          EXPECT_EQ(quad.second, triple.second) << kc << " " << kc3;
+          EXPECT_EQ(quad.third, triple.third) << kc << " " << kc3;
+          EXPECT_EQ(quad.fourth, Cel(kc3, fourth.p, fourth.a, fourth.b)) << kc << " " << kc3;
         }
 }
 
