@@ -69,8 +69,10 @@ struct Modulus {
 // time. Each lane makes the steps Cel makes, in the same order, so each value
 // is Cel's to the bit.
 template <std::size_t kFirst, std::size_t kSecond>
-std::array<double, kFirst + kSecond> InterleavedCel(double kc1, const std::array<CelTerm, kFirst>& first,
-                                                    double kc2, const std::array<CelTerm, kSecond>& second) {
+std::array<double, kFirst + kSecond> InterleavedCel(double kc1,
+                                                    const std::array<CelTerm, kFirst>& first,
+                                                    double kc2,
+                                                    const std::array<CelTerm, kSecond>& second) {
   Modulus one(kc1), two(kc2);
   std::array<CelLane, kFirst> lanes_one;
   std::array<CelLane, kSecond> lanes_two;

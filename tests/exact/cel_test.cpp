@@ -44,8 +44,8 @@ TEST(Cel, AgreesWithCarlsonFormsOverTheKernelsRange) {
         // Where the two Carlson parts nearly cancel (small kc), the reference is
         // only as good as the size of its parts.
         const double y = kc * kc;
-        const double rj = p == 1 ? boost::math::ellint_rd(0.0, y, 1.0)
-                                 : boost::math::ellint_rj(0.0, y, 1.0, p);
+        const double rj =
+            p == 1 ? boost::math::ellint_rd(0.0, y, 1.0) : boost::math::ellint_rj(0.0, y, 1.0, p);
         const double size = std::fabs(ab[0]) * boost::math::ellint_rf(0.0, y, 1.0) +
                             std::fabs(ab[1] - p * ab[0]) / 3 * rj;
         EXPECT_NEAR(Cel(kc, p, ab[0], ab[1]), want, 4e-15 * size)
