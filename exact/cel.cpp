@@ -1,5 +1,6 @@
 #include "exact/cel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -49,7 +50,8 @@ CelLane StartLane(double kc, const CelTerm& term) {
 
 // The modulus half of the iteration, and its stopping test.
 struct Modulus {
-  double kc, e, m;
+  double kc = 1, e = 1, m = 1;
+  Modulus() = default;
   explicit Modulus(double modulus) : kc(std::fabs(modulus)), e(kc), m(1.0) {}
   // Advances after the lanes have stepped with e; true once converged.
   bool Advance() {
@@ -109,6 +111,53 @@ CelTriple Cel2And1(double kc, const CelTerm& first, const CelTerm& second, doubl
                    const CelTerm& third) {
   const auto values = InterleavedCel<2, 1>(kc, {first, second}, kc3, {third});
   return {values[0], values[1], values[2]};
+}
+
+void Cel2And1Many(std::span<const CelTripleRequest> requests, std::span<CelTriple> out) {
+  // Two at a time (four modulus chains, six lanes): measured faster than one
+  // at a time by a quarter, and than four or eight, whose lanes no longer fit
+  // in the registers.
+  constexpr std::size_t kChunk = 2;
+  for (std::size_t start = 0; start < requests.size(); start += kChunk) {
+    const std::size_t count = std::min(kChunk, requests.size() - start);
+    std::array<Modulus, kChunk> shared, own;
+    std::array<CelLane, kChunk> one{}, two{}, three{};
+    std::array<bool, kChunk> shared_done{}, own_done{};
+    for (std::size_t i = 0; i < kChunk; ++i) {
+      if (i >= count) {
+        shared_done[i] = own_done[i] = true;
+        continue;
+      }
+      const CelTripleRequest& request = requests[start + i];
+      shared[i] = Modulus(request.kc);
+      own[i] = Modulus(request.kc3);
+      one[i] = StartLane(shared[i].kc, request.first);
+      two[i] = StartLane(shared[i].kc, request.second);
+      three[i] = StartLane(own[i].kc, request.third);
+    }
+    for (std::size_t pending = 2 * count; pending > 0;) {
+      for (std::size_t i = 0; i < kChunk; ++i) {
+        if (!shared_done[i]) {
+          one[i].Step(shared[i].e);
+          two[i].Step(shared[i].e);
+          if (shared[i].Advance()) {
+            shared_done[i] = true;
+            --pending;
+          }
+        }
+        if (!own_done[i]) {
+          three[i].Step(own[i].e);
+          if (own[i].Advance()) {
+            own_done[i] = true;
+            --pending;
+          }
+        }
+      }
+    }
+    for (std::size_t i = 0; i < count; ++i)
+      out[start + i] = {one[i].Result(shared[i].m), two[i].Result(shared[i].m),
+                        three[i].Result(own[i].m)};
+  }
 }
 
 CelQuad Cel2And2(double kc, const CelTerm& first, const CelTerm& second, double kc2,

@@ -11,6 +11,8 @@
 // Reference: R. Bulirsch, "Numerical calculation of elliptic integrals and
 // elliptic functions III", Numerische Mathematik 13 (1969) 305-315.
 
+#include <span>
+
 namespace varn::exact {
 
 // Preconditions: kc != 0 (the integral diverges there), p >= 0, all finite.
@@ -32,6 +34,20 @@ struct CelTriple {
 };
 CelTriple Cel2And1(double kc, const CelTerm& first, const CelTerm& second, double kc3,
                    const CelTerm& third);
+
+// The arguments of one Cel2And1.
+struct CelTripleRequest {
+  double kc;
+  CelTerm first, second;
+  double kc3;
+  CelTerm third;
+};
+
+// Cel2And1 of each request, a few at a time: their iterations are independent
+// chains of divisions and square roots, and interleaved each fills the others'
+// waiting time. Each value is bit for bit what Cel gives; same preconditions.
+// Precondition: out.size() == requests.size().
+void Cel2And1Many(std::span<const CelTripleRequest> requests, std::span<CelTriple> out);
 
 // Two integrals of each of two moduli, cel(kc, first), cel(kc, second),
 // cel(kc2, third) and cel(kc2, fourth), in one pass the same way: the sheet

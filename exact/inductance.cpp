@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <span>
 
 #include "exact/sheet_pair.h"
 #include "exact/unit_rule.h"
@@ -31,24 +33,25 @@ class LogRule {
     }
   }
 
-  template <class F>
-  double Integrate(F f, double lo, double hi) const {
+  // values_at(t, values) fills values[i] with f(t[i]) for the kNodes nodes
+  // of a piece, all at once, so that it can evaluate them side by side.
+  template <class Values>
+  double Integrate(Values values_at, double lo, double hi) const {
+    std::array<double, kNodes> t, value;
     double sum = 0;
     double start = lo;
     for (; start * ratio_ * std::sqrt(ratio_) <= hi; start *= ratio_) {
+      for (int i = 0; i < kNodes; ++i) t[i] = start * factor_[i];
+      values_at(t, value);
       double part = 0;
-      for (int i = 0; i < kNodes; ++i) {
-        const double t = start * factor_[i];
-        part += weight_[i] * t * f(t);
-      }
+      for (int i = 0; i < kNodes; ++i) part += weight_[i] * t[i] * value[i];
       sum += log_ratio_ * part;
     }
     const double span = std::log(hi / start);
+    for (int i = 0; i < kNodes; ++i) t[i] = start * std::exp(span * at_[i]);
+    values_at(t, value);
     double part = 0;
-    for (int i = 0; i < kNodes; ++i) {
-      const double t = start * std::exp(span * at_[i]);
-      part += weight_[i] * t * f(t);
-    }
+    for (int i = 0; i < kNodes; ++i) part += weight_[i] * t[i] * value[i];
     return sum + span * part;
   }
 
@@ -72,15 +75,23 @@ const LogRule<kRadiusLogNodes>& RadiusLogRule() {
 // the gap, whichever is larger, where the singularities are at most that far
 // away; beyond it, pieces in ln b.
 double RadiusIntegral(double R1, double R2, double gap, double H) {
-  auto mutual = [gap, H](double b) { return exact::SheetPairMutual(b + gap, gap, H); };
+  // The sheets' outer radii b + gap for inner radii b, and their mutuals.
+  const auto mutuals = [gap, H](std::span<const double> inner, std::span<double> mutual) {
+    std::array<double, std::max(kRadiusNodes, kRadiusLogNodes)> outer;
+    for (std::size_t i = 0; i < inner.size(); ++i) outer[i] = inner[i] + gap;
+    exact::SheetPairMutuals({outer.data(), inner.size()}, gap, H, mutual);
+  };
   const double hi = R2 - gap;
   const double near_end = std::min(R1 + std::max(gap, R1), hi);
   const double width = near_end - R1;
+  const auto rule = exact::UnitRule(kRadiusNodes, 1);
+  std::array<double, kRadiusNodes> inner, mutual;
+  for (int i = 0; i < kRadiusNodes; ++i) inner[i] = R1 + width * rule[i].at;
+  mutuals(inner, mutual);
   double part = 0;
-  for (const exact::UnitNode& node : exact::UnitRule(kRadiusNodes, 1))
-    part += node.weight * mutual(R1 + width * node.at);
+  for (int i = 0; i < kRadiusNodes; ++i) part += rule[i].weight * mutual[i];
   double sum = width * part;
-  if (near_end < hi) sum += RadiusLogRule().Integrate(mutual, near_end, hi);
+  if (near_end < hi) sum += RadiusLogRule().Integrate(mutuals, near_end, hi);
   return sum;
 }
 
@@ -108,7 +119,11 @@ double ExactInductancePerTurnSquared(const ExactWinding& w) {
   for (const exact::UnitNode& node : exact::UnitRule(kGapNodes, kGapGrading))
     part += node.weight * radius_integral(near_end * node.at);
   double sum = near_end * part;
-  if (near_end < width) sum += GapLogRule().Integrate(radius_integral, near_end, width);
+  const auto radius_integrals = [&radius_integral](std::span<const double> gaps,
+                                                   std::span<double> values) {
+    for (std::size_t i = 0; i < gaps.size(); ++i) values[i] = radius_integral(gaps[i]);
+  };
+  if (near_end < width) sum += GapLogRule().Integrate(radius_integrals, near_end, width);
   const double area = width * w.H;
   return 2 * sum / (area * area);
 }

@@ -15,14 +15,17 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
 namespace varn::testing {
 using exact::Cel;
 using exact::Cel2And1;
+using exact::Cel2And1Many;
 using exact::Cel2And2;
 using exact::CelQuad;
 using exact::CelTerm;
 using exact::CelTriple;
+using exact::CelTripleRequest;
 
 namespace {
 
@@ -59,12 +62,18 @@ TEST(Cel, AgreesWithCarlsonFormsOverTheKernelsRange) {
 TEST(Cel, SeveralInOnePassAreTheSingleIntegralsToTheBit) {
   const double moduli[] = {1.0, 0.9, 0.5, 0.1, 1e-3, 1e-6, 1e-12};
   const CelTerm terms[] = {{1, 0.67, 1.9}, {0.2, 0, 1}, {1e-6, 1, -1}, {1, -1, 1e-6}};
+  // Every case also goes into one batch of many (an odd number, so that the
+  // last chunk of the batch is part full), in the order of the cases.
+  std::vector<CelTripleRequest> requests;
+  std::vector<CelTriple> singles;
   for (double kc : moduli)
     for (double kc3 : moduli)
       for (const CelTerm& first : terms)
         for (const CelTerm& third : terms) {
           const CelTerm& second = terms[(&first - terms + 1) % std::size(terms)];
           const CelTriple triple = Cel2And1(kc, first, second, kc3, third);
+          requests.push_back({kc, first, second, kc3, third});
+          singles.push_back(triple);
           EXPECT_EQ(triple.first, Cel(kc, first.p, first.a, first.b)) << kc << " " << kc3;
           EXPECT_EQ(triple.second, Cel(kc, second.p, second.a, second.b)) << kc << " " << kc3;
           EXPECT_EQ(triple.third, Cel(kc3, third.p, third.a, third.b)) << kc << " " << kc3;
@@ -75,6 +84,16 @@ TEST(Cel, SeveralInOnePassAreTheSingleIntegralsToTheBit) {
           EXPECT_EQ(quad.third, triple.third) << kc << " " << kc3;
           EXPECT_EQ(quad.fourth, Cel(kc3, fourth.p, fourth.a, fourth.b)) << kc << " " << kc3;
         }
+  requests.pop_back();
+  singles.pop_back();
+  ASSERT_EQ(requests.size() % 2, 1u);
+  std::vector<CelTriple> batch(requests.size());
+  Cel2And1Many(requests, batch);
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    EXPECT_EQ(batch[i].first, singles[i].first) << i;
+    EXPECT_EQ(batch[i].second, singles[i].second) << i;
+    EXPECT_EQ(batch[i].third, singles[i].third) << i;
+  }
 }
 
 TEST(Cel, GivesTheCompleteIntegralsAndItsClosedValues) {
