@@ -13,7 +13,6 @@
 namespace varn::testing {
 namespace {
 
-
 // Integral over [lo, hi] cut at every break inside it (where the path crosses
 // or runs along a face and the field bends), each part in four pieces.
 template <class F>
@@ -70,8 +69,8 @@ TEST(ExactFieldLaws, DivergenceVanishesAndCurlIsTheCurrentDensity) {
     double r, z;
     bool inside;
   };
-  const Point points[] = {{0.015, 0.005, true},   {0.011, -0.013, true}, {0.005, 0.01, false},
-                          {0.03, 0.01, false},    {0.015, 0.02, false},  {0.024, 0.019, false},
+  const Point points[] = {{0.015, 0.005, true}, {0.011, -0.013, true}, {0.005, 0.01, false},
+                          {0.03, 0.01, false},  {0.015, 0.02, false},  {0.024, 0.019, false},
                           {0.2, -0.1, false}};
   auto B = [](double r, double z) { return ExactField(kDefault, 1, r, z); };
   for (const Point& p : points) {

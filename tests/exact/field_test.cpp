@@ -15,7 +15,6 @@
 namespace varn::testing {
 namespace {
 
-
 // Bz on the axis of a thick solenoid, written directly from
 //   Bz = (mu0 J / 2) [F(H/2 - z) - F(-H/2 - z)],
 //   F(u) = u ln((R2 + sqrt(R2^2 + u^2)) / (R1 + sqrt(R1^2 + u^2))).
@@ -63,9 +62,9 @@ TEST(ExactField, RadialFieldNearTheAxisFollowsTheAxialGradient) {
 
 TEST(ExactField, CentreFieldIsTheThickSolenoidClosedForm) {
   // mu0 N I / (2 w) ln((R2 + sqrt(R2^2 + H^2/4)) / (R1 + sqrt(R1^2 + H^2/4))).
-  const double want = kExactMu0 * 1000 / (2 * 0.01) *
-                      std::log((0.02 + std::sqrt(0.0004 + 0.000225)) /
-                               (0.01 + std::sqrt(0.0001 + 0.000225)));
+  const double want =
+      kExactMu0 * 1000 / (2 * 0.01) *
+      std::log((0.02 + std::sqrt(0.0004 + 0.000225)) / (0.01 + std::sqrt(0.0001 + 0.000225)));
   EXPECT_NEAR(ExactCentreField(kDefault, 1), want, 1e-15 * want);
   EXPECT_EQ(ExactCentreField(kDefault, 1), ExactField(kDefault, 1, 0, 0).Bz);
   // Long, it tends to mu0 N I / H.
@@ -102,9 +101,9 @@ TEST(ExactField, HasTheWindingsSymmetries) {
   // Bz even and Br odd in z; Bx odd and Bz even in x; Br zero on the mid-plane
   // and on the axis; both proportional to the current.
   const double B0 = ExactCentreField(kDefault, 1);
-  for (const auto& [x, z] : {std::pair{0.005, 0.02}, std::pair{0.015, 0.005},
-                             std::pair{0.015, 0.015}, std::pair{0.02, 0.015},
-                             std::pair{0.03, 0.01}, std::pair{0.5, 0.7}}) {
+  for (const auto& [x, z] :
+       {std::pair{0.005, 0.02}, std::pair{0.015, 0.005}, std::pair{0.015, 0.015},
+        std::pair{0.02, 0.015}, std::pair{0.03, 0.01}, std::pair{0.5, 0.7}}) {
     const ExactFieldValue b = ExactField(kDefault, 1, x, z);
     const ExactFieldValue mirrored = ExactField(kDefault, 1, x, -z);
     const ExactFieldValue across = ExactField(kDefault, 1, -x, z);
@@ -119,7 +118,7 @@ TEST(ExactField, HasTheWindingsSymmetries) {
   for (double x : {0.005, 0.01, 0.015, 0.02, 0.03})
     EXPECT_NEAR(ExactField(kDefault, 1, x, 0).Bx, 0, 1e-16 * B0);
   EXPECT_GT(ExactField(kDefault, 1, 0.015, 0.012).Bx, 0);  // spreading toward the upper end
-  EXPECT_LT(ExactField(kDefault, 1, 0.03, 0).Bz, 0);      // the return field outside
+  EXPECT_LT(ExactField(kDefault, 1, 0.03, 0).Bz, 0);       // the return field outside
 }
 
 TEST(ExactField, IsContinuousAcrossTheFacesAndCorners) {
@@ -130,9 +129,9 @@ TEST(ExactField, IsContinuousAcrossTheFacesAndCorners) {
   struct Crossing {
     double x, z, dx, dz;
   };
-  const Crossing crossings[] = {
-      {0.01, 0.0, 1, 0},    {0.02, 0.0, 1, 0},   {0.02, 0.01, 1, 0},  {0.015, 0.015, 0, 1},
-      {0.012, -0.015, 0, 1}, {0.01, 0.015, 1, 1}, {0.02, 0.015, 1, 1}, {0.02, -0.015, -1, 1}};
+  const Crossing crossings[] = {{0.01, 0.0, 1, 0},    {0.02, 0.0, 1, 0},     {0.02, 0.01, 1, 0},
+                                {0.015, 0.015, 0, 1}, {0.012, -0.015, 0, 1}, {0.01, 0.015, 1, 1},
+                                {0.02, 0.015, 1, 1},  {0.02, -0.015, -1, 1}};
   for (const Crossing& c : crossings) {
     const ExactFieldValue on = ExactField(kDefault, 1, c.x, c.z);
     const ExactFieldValue before = ExactField(kDefault, 1, c.x - hair * c.dx, c.z - hair * c.dz);

@@ -15,7 +15,6 @@
 namespace varn::testing {
 namespace {
 
-
 TEST(ExactInductance, BrooksCoilMatchesThePublishedFigure) {
   // Inner radius a, outer 2a, height a: L = 1.6994e-6 x (mean radius) x N^2
   // henries with lengths in metres, the mean radius being 1.5a. The figure is
@@ -73,8 +72,8 @@ TEST(ExactInductance, ApproachesTheLongSolenoidLimitAsOneOverLength) {
   // The very long coil (0.001, 0.002, 1.0) lies 0.1537 % below its limit, as its
   // 32-digit reference does.
   const ExactWinding very_long{0.001, 0.002, 1.0, 1};
-  EXPECT_NEAR(1 - ExactInductancePerTurnSquared(very_long) / LongSolenoidLimit(very_long),
-              0.001537, 0.0000005);
+  EXPECT_NEAR(1 - ExactInductancePerTurnSquared(very_long) / LongSolenoidLimit(very_long), 0.001537,
+              0.0000005);
 }
 
 // L found again from the field: each turn at (r, z) of the cross-section links
@@ -84,20 +83,21 @@ TEST(ExactInductance, ApproachesTheLongSolenoidLimitAsOneOverLength) {
 double InductanceFromFluxLinkage(const ExactWinding& w) {
   const double current = 1;
   auto flux = [&](double r, double z) {
-    auto ring = [&](double s) { return 2 * std::numbers::pi * s * ExactField(w, current, s, z).Bz; };
+    auto ring = [&](double s) {
+      return 2 * std::numbers::pi * s * ExactField(w, current, s, z).Bz;
+    };
     // Bz bends at r = R1, where the current density begins.
     return Integrate(ring, 0, std::min(r, w.R1)) + (r > w.R1 ? Integrate(ring, w.R1, r) : 0);
   };
-  auto row = [&](double z) {
-    return Integrate([&](double r) { return flux(r, z); }, w.R1, w.R2);
-  };
+  auto row = [&](double z) { return Integrate([&](double r) { return flux(r, z); }, w.R1, w.R2); };
   const double area = (w.R2 - w.R1) * w.H;
   return w.N / (area * current) * Integrate(row, -w.H / 2, w.H / 2);
 }
 
 TEST(ExactInductance, EqualsTheFluxLinkageOfTheExactField) {
-  for (const ExactWinding& w : {ExactWinding{0.01, 0.02, 0.03, 200}, ExactWinding{0.01, 0.02, 0.01, 50},
-                                ExactWinding{0.0, 0.02, 0.05, 10}}) {
+  for (const ExactWinding& w :
+       {ExactWinding{0.01, 0.02, 0.03, 200}, ExactWinding{0.01, 0.02, 0.01, 50},
+        ExactWinding{0.0, 0.02, 0.05, 10}}) {
     // 1e-8 is what this test's own plain 20-point rules reach, next to the
     // corners of the cross-section.
     EXPECT_NEAR(InductanceFromFluxLinkage(w) / ExactInductance(w), 1, 1e-8)
@@ -108,8 +108,8 @@ TEST(ExactInductance, EqualsTheFluxLinkageOfTheExactField) {
 TEST(ExactInductance, RejectsWindingsOutsideItsPreconditions) {
   const double nan = std::nan("");
   const ExactWinding invalid[] = {
-      {0.02, 0.02, 0.03, 1}, {0.03, 0.02, 0.03, 1}, {-0.01, 0.02, 0.03, 1},
-      {0.01, 0.02, 0.0, 1},  {0.01, 0.02, -0.03, 1}, {0.01, 0.02, 0.03, 0},
+      {0.02, 0.02, 0.03, 1}, {0.03, 0.02, 0.03, 1},     {-0.01, 0.02, 0.03, 1},
+      {0.01, 0.02, 0.0, 1},  {0.01, 0.02, -0.03, 1},    {0.01, 0.02, 0.03, 0},
       {nan, 0.02, 0.03, 1},  {0.01, INFINITY, 0.03, 1}, {0.01, 0.02, 0.03, nan}};
   for (const ExactWinding& w : invalid) {
     EXPECT_THROW(ExactInductance(w), std::domain_error);
