@@ -1,7 +1,5 @@
 #include "exact/cel.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -50,8 +48,7 @@ CelLane StartLane(double kc, const CelTerm& term) {
 
 // The modulus half of the iteration, and its stopping test.
 struct Modulus {
-  double kc = 1, e = 1, m = 1;
-  Modulus() = default;
+  double kc, e, m;
   explicit Modulus(double modulus) : kc(std::fabs(modulus)), e(kc), m(1.0) {}
   // Advances after the lanes have stepped with e; true once converged.
   bool Advance() {
@@ -65,37 +62,42 @@ struct Modulus {
   }
 };
 
-// Integrals of two moduli in one pass: kFirst lanes of the modulus kc1, then
-// kSecond lanes of kc2. The two moduli's iterations are independent chains
-// of square roots and divisions; interleaved, each fills the other's waiting
-// time. Each lane makes the steps Cel makes, in the same order, so each value
-// is Cel's to the bit.
-template <std::size_t kFirst, std::size_t kSecond>
-std::array<double, kFirst + kSecond> InterleavedCel(double kc1,
-                                                    const std::array<CelTerm, kFirst>& first,
-                                                    double kc2,
-                                                    const std::array<CelTerm, kSecond>& second) {
-  Modulus one(kc1), two(kc2);
-  std::array<CelLane, kFirst> lanes_one;
-  std::array<CelLane, kSecond> lanes_two;
-  for (std::size_t i = 0; i < kFirst; ++i) lanes_one[i] = StartLane(one.kc, first[i]);
-  for (std::size_t i = 0; i < kSecond; ++i) lanes_two[i] = StartLane(two.kc, second[i]);
-  bool one_done = false, two_done = false;
-  while (!one_done || !two_done) {
-    if (!one_done) {
-      for (CelLane& lane : lanes_one) lane.Step(one.e);
-      one_done = one.Advance();
+// The iteration of one Cel2And1: two lanes on the shared modulus, one on its
+// own. Step does nothing once both moduli have converged, so several can be
+// stepped side by side until the last is done.
+struct TripleIteration {
+  Modulus shared, own;
+  CelLane one, two, three;
+  bool shared_done = false, own_done = false;
+
+  TripleIteration(double kc, const CelTerm& first, const CelTerm& second, double kc3,
+                  const CelTerm& third)
+      : shared(kc),
+        own(kc3),
+        one(StartLane(shared.kc, first)),
+        two(StartLane(shared.kc, second)),
+        three(StartLane(own.kc, third)) {}
+  explicit TripleIteration(const CelTripleRequest& r)
+      : TripleIteration(r.kc, r.first, r.second, r.kc3, r.third) {}
+
+  bool Done() const { return shared_done && own_done; }
+  void Step() {
+    // The two moduli's chains of square roots and divisions are independent;
+    // interleaved, each fills the other's waiting time.
+    if (!shared_done) {
+      one.Step(shared.e);
+      two.Step(shared.e);
+      shared_done = shared.Advance();
     }
-    if (!two_done) {
-      for (CelLane& lane : lanes_two) lane.Step(two.e);
-      two_done = two.Advance();
+    if (!own_done) {
+      three.Step(own.e);
+      own_done = own.Advance();
     }
   }
-  std::array<double, kFirst + kSecond> values;
-  for (std::size_t i = 0; i < kFirst; ++i) values[i] = lanes_one[i].Result(one.m);
-  for (std::size_t i = 0; i < kSecond; ++i) values[kFirst + i] = lanes_two[i].Result(two.m);
-  return values;
-}
+  CelTriple Result() const {
+    return {one.Result(shared.m), two.Result(shared.m), three.Result(own.m)};
+  }
+};
 
 }  // namespace
 
@@ -109,61 +111,48 @@ double Cel(double kc, double p, double a, double b) {
 
 CelTriple Cel2And1(double kc, const CelTerm& first, const CelTerm& second, double kc3,
                    const CelTerm& third) {
-  const auto values = InterleavedCel<2, 1>(kc, {first, second}, kc3, {third});
-  return {values[0], values[1], values[2]};
+  TripleIteration iteration(kc, first, second, kc3, third);
+  do iteration.Step();
+  while (!iteration.Done());
+  return iteration.Result();
 }
 
 void Cel2And1Many(std::span<const CelTripleRequest> requests, std::span<CelTriple> out) {
-  // Two at a time (four modulus chains, six lanes): measured faster than one
-  // at a time by a quarter, and than four or eight, whose lanes no longer fit
-  // in the registers.
-  constexpr std::size_t kChunk = 2;
-  for (std::size_t start = 0; start < requests.size(); start += kChunk) {
-    const std::size_t count = std::min(kChunk, requests.size() - start);
-    std::array<Modulus, kChunk> shared, own;
-    std::array<CelLane, kChunk> one{}, two{}, three{};
-    std::array<bool, kChunk> shared_done{}, own_done{};
-    for (std::size_t i = 0; i < kChunk; ++i) {
-      if (i >= count) {
-        shared_done[i] = own_done[i] = true;
-        continue;
-      }
-      const CelTripleRequest& request = requests[start + i];
-      shared[i] = Modulus(request.kc);
-      own[i] = Modulus(request.kc3);
-      one[i] = StartLane(shared[i].kc, request.first);
-      two[i] = StartLane(shared[i].kc, request.second);
-      three[i] = StartLane(own[i].kc, request.third);
-    }
-    for (std::size_t pending = 2 * count; pending > 0;) {
-      for (std::size_t i = 0; i < kChunk; ++i) {
-        if (!shared_done[i]) {
-          one[i].Step(shared[i].e);
-          two[i].Step(shared[i].e);
-          if (shared[i].Advance()) {
-            shared_done[i] = true;
-            --pending;
-          }
-        }
-        if (!own_done[i]) {
-          three[i].Step(own[i].e);
-          if (own[i].Advance()) {
-            own_done[i] = true;
-            --pending;
-          }
-        }
-      }
-    }
-    for (std::size_t i = 0; i < count; ++i)
-      out[start + i] = {one[i].Result(shared[i].m), two[i].Result(shared[i].m),
-                        three[i].Result(own[i].m)};
+  // Two at a time: four modulus chains under way at once.
+  std::size_t i = 0;
+  for (; i + 1 < requests.size(); i += 2) {
+    TripleIteration first(requests[i]), second(requests[i + 1]);
+    do {
+      first.Step();
+      second.Step();
+    } while (!first.Done() || !second.Done());
+    out[i] = first.Result();
+    out[i + 1] = second.Result();
   }
+  if (i < requests.size())
+    out[i] = Cel2And1(requests[i].kc, requests[i].first, requests[i].second, requests[i].kc3,
+                      requests[i].third);
 }
 
 CelQuad Cel2And2(double kc, const CelTerm& first, const CelTerm& second, double kc2,
                  const CelTerm& third, const CelTerm& fourth) {
-  const auto values = InterleavedCel<2, 2>(kc, {first, second}, kc2, {third, fourth});
-  return {values[0], values[1], values[2], values[3]};
+  Modulus one(kc), two(kc2);
+  CelLane lane1 = StartLane(one.kc, first), lane2 = StartLane(one.kc, second);
+  CelLane lane3 = StartLane(two.kc, third), lane4 = StartLane(two.kc, fourth);
+  bool one_done = false, two_done = false;
+  while (!one_done || !two_done) {
+    if (!one_done) {
+      lane1.Step(one.e);
+      lane2.Step(one.e);
+      one_done = one.Advance();
+    }
+    if (!two_done) {
+      lane3.Step(two.e);
+      lane4.Step(two.e);
+      two_done = two.Advance();
+    }
+  }
+  return {lane1.Result(one.m), lane2.Result(one.m), lane3.Result(two.m), lane4.Result(two.m)};
 }
 
 }  // namespace varn::exact
