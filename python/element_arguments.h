@@ -7,10 +7,12 @@
 #include <pybind11/pybind11.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "batch/winding/winding_names.h"
 #include "python/numeric_arguments.h"
 
 namespace varn::python {
@@ -63,31 +65,17 @@ class ElementArguments {
 // The choice each distinct word of a word argument names, from a table of
 // (word, choice) pairs; ValueError naming the argument, the word and the
 // words it accepts.
-template <class Choice>
-struct ChoiceWord {
-  const char* word;
-  Choice choice;
-};
-
 template <class Choice, std::size_t Count>
 std::vector<Choice> ChoicesOf(const ElementArguments& arguments, std::size_t slot,
-                              const ChoiceWord<Choice> (&table)[Count]) {
+                              const batch::ChoiceWord<Choice> (&table)[Count]) {
   std::vector<Choice> choices;
   for (const std::string& word : arguments.Words(slot)) {
-    bool found = false;
-    for (const ChoiceWord<Choice>& entry : table)
-      if (word == entry.word) {
-        choices.push_back(entry.choice);
-        found = true;
-        break;
-      }
-    if (found) continue;
-    std::string accepted;
-    for (std::size_t i = 0; i < Count; ++i)
-      accepted += std::string(i == 0 ? "" : i + 1 == Count ? " or " : ", ") + "\"" +
-                  table[i].word + "\"";
+    if (const std::optional<Choice> choice = batch::ChoiceOf(table, word)) {
+      choices.push_back(*choice);
+      continue;
+    }
     throw py::value_error(arguments.function() + ": " + arguments.Name(slot) + " \"" + word +
-                          "\" is not " + accepted);
+                          "\" is not " + batch::WordList(table, "\""));
   }
   return choices;
 }

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "batch/designs/message_text.h"
 #include "batch/designs/typed_cell.h"
+#include "batch/winding/winding_names.h"
 
 namespace varn::batch {
 namespace {
@@ -70,30 +73,17 @@ class RowCells {
   std::string& bad_;
 };
 
+// The choice of a word column, if the cell gives one; a word of no choice is
+// the row's bad cell.
 template <typename Choice, std::size_t Count>
-struct Words {
-  std::string_view word[Count];
-  Choice choice[Count];
-};
-
-template <typename Choice, std::size_t Count>
-std::optional<Choice> Word(RowCells& cells, WindingInput input, const Words<Choice, Count>& words,
-                           std::string_view expected) {
+std::optional<Choice> Word(RowCells& cells, WindingInput input,
+                           const ChoiceWord<Choice> (&words)[Count]) {
   const std::optional<std::string_view> text = cells.Text(input);
   if (!text) return std::nullopt;
-  for (std::size_t i = 0; i < Count; ++i)
-    if (*text == words.word[i]) return words.choice[i];
-  cells.Bad(input, *text, expected);
+  if (const std::optional<Choice> choice = ChoiceOf(words, *text)) return choice;
+  cells.Bad(input, *text, "is not " + WordList(words));
   return std::nullopt;
 }
-
-constexpr Words<Material, 2> kMaterials{{"copper", "aluminium"},
-                                        {Material::kCopper, Material::kAluminium}};
-constexpr Words<WindingStyle, 2> kStyles{{"square", "orthocyclic"},
-                                         {WindingStyle::kSquare, WindingStyle::kOrthocyclic}};
-constexpr Words<InsulationClass, 4> kClasses{
-    {"A", "B", "F", "H"},
-    {InsulationClass::kA, InsulationClass::kB, InsulationClass::kF, InsulationClass::kH}};
 
 }  // namespace
 
@@ -121,12 +111,10 @@ CoilRow ReadCoilRow(const ColumnLayout& layout, const CsvRecord& record) {
     coil.insulation = {Insulation::Kind::kBuild, build.value_or(0)};
   }
 
-  coil.material = Word(cells, WindingInput::kMaterial, kMaterials, "is not copper or aluminium")
-                      .value_or(Material::kCopper);
-  coil.style = Word(cells, WindingInput::kStyle, kStyles, "is not square or orthocyclic")
-                   .value_or(WindingStyle::kOrthocyclic);
+  coil.material = Word(cells, WindingInput::kMaterial, kMaterialWords).value_or(Material::kCopper);
+  coil.style = Word(cells, WindingInput::kStyle, kStyleWords).value_or(WindingStyle::kOrthocyclic);
   const std::optional<InsulationClass> insulation_class =
-      Word(cells, WindingInput::kClass, kClasses, "is not A, B, F or H");
+      Word(cells, WindingInput::kClass, kClassWords);
   row.has_class = insulation_class.has_value();
   if (insulation_class) coil.insulation_class = *insulation_class;
 

@@ -1,11 +1,13 @@
 #include "batch/winding/solve_inputs.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "batch/designs/message_text.h"
 #include "batch/designs/typed_cell.h"
+#include "batch/winding/winding_names.h"
 
 namespace varn::batch {
 namespace {
@@ -19,15 +21,6 @@ constexpr std::pair<std::string_view, Target> kTargets[] = {{"B0", Target::kCent
                                                             {"current", Target::kCurrent},
                                                             {"power", Target::kPower},
                                                             {"inductance", Target::kInductance}};
-constexpr std::pair<std::string_view, workbench::Material> kMaterials[] = {
-    {"copper", workbench::Material::kCopper}, {"aluminium", workbench::Material::kAluminium}};
-constexpr std::pair<std::string_view, workbench::WindingStyle> kStyles[] = {
-    {"square", workbench::WindingStyle::kSquare},
-    {"orthocyclic", workbench::WindingStyle::kOrthocyclic}};
-constexpr std::pair<std::string_view, workbench::SizeSeries> kSeries[] = {
-    {"awg", workbench::SizeSeries::kAwg},
-    {"r20", workbench::SizeSeries::kMetricR20},
-    {"r40", workbench::SizeSeries::kMetricR40}};
 constexpr std::string_view kNumbers[] = {"R1",    "R2", "H",   "Ed", "Freq",
                                          "build", "T",  "Rth", "Ta", "duty"};
 
@@ -44,13 +37,9 @@ double ReadNumber(std::string_view name, const std::string& text) {
 
 template <typename Choice, std::size_t Count>
 Choice ReadWord(std::string_view name, const std::string& text,
-                const std::pair<std::string_view, Choice> (&words)[Count]) {
-  std::string expected;
-  for (const auto& [word, choice] : words) {
-    if (text == word) return choice;
-    expected += (expected.empty() ? "" : ", ") + std::string(word);
-  }
-  throw std::invalid_argument(Shown(name, text) + ": one of " + expected);
+                const ChoiceWord<Choice> (&words)[Count]) {
+  if (const std::optional<Choice> choice = ChoiceOf(words, text)) return *choice;
+  throw std::invalid_argument(Shown(name, text) + ": one of " + WordList(words));
 }
 
 }  // namespace
@@ -79,11 +68,11 @@ void SetSolveInput(SolveInputs& inputs, std::string_view name, const std::string
       return;
     }
   if (name == "material") {
-    r.material = ReadWord(name, text, kMaterials);
+    r.material = ReadWord(name, text, kMaterialWords);
   } else if (name == "style") {
-    r.style = ReadWord(name, text, kStyles);
+    r.style = ReadWord(name, text, kStyleWords);
   } else if (name == "series") {
-    r.series = ReadWord(name, text, kSeries);
+    r.series = ReadWord(name, text, kSeriesWords);
   } else {
     const double value = ReadNumber(name, text);
     if (name == "R1")

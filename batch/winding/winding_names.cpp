@@ -1,13 +1,21 @@
 #include "batch/winding/winding_names.h"
 
 namespace varn::batch {
+namespace {
+
+template <typename Choice, std::size_t Count>
+std::string_view WordOf(const ChoiceWord<Choice> (&words)[Count], Choice choice) {
+  for (const ChoiceWord<Choice>& entry : words)
+    if (entry.choice == choice) return entry.word;
+  return words[0].word;
+}
+
+}  // namespace
 
 std::string_view MaterialWord(workbench::Material material) {
-  return material == workbench::Material::kAluminium ? "aluminium" : "copper";
+  return WordOf(kMaterialWords, material);
 }
 
-std::string_view StyleWord(workbench::WindingStyle style) {
-  return style == workbench::WindingStyle::kSquare ? "square" : "orthocyclic";
-}
+std::string_view StyleWord(workbench::WindingStyle style) { return WordOf(kStyleWords, style); }
 
 }  // namespace varn::batch

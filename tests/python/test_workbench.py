@@ -141,7 +141,7 @@ def test_a_bad_element_has_its_status_and_the_others_are_computed():
     (lambda: wb.solve(*BOBBIN), TypeError, "a target is needed"),
     (lambda: wb.solve(*BOBBIN, current=1, power=2), TypeError, "current and power"),
     (lambda: wb.layout(*BOBBIN, 0.001, style="hexagonal"), ValueError,
-     'style "hexagonal" is not "orthocyclic" or "square"'),
+     'style "hexagonal" is not "square" or "orthocyclic"'),
     (lambda: wb.analyse(*BOBBIN, Dc=0.001, T=80, Rth=10), ValueError, "T and Rth"),
     (lambda: wb.analyse(*BOBBIN, Dc=0.001, Ta=30), ValueError, "need Rth"),
     (lambda: wb.analyse(*BOBBIN, Dc=0.001, D=0.0011, build=1e-5), ValueError, "give one of them"),

@@ -145,10 +145,10 @@ TEST(BatchSolve, UsageErrors) {
       {{"solve", "--B0", "0.01", "--Ta", "25"}, kUsageOrFileError, "solve: Ta and duty need Rth"},
       {{"solve", "--B0", "0.01", "--series", "e12"},
        kUsageOrFileError,
-       "--series e12: one of awg, r20, r40"},
+       "--series e12: one of awg, r20 or r40"},
       {{"solve", "--B0", "0.01", "--material", "gold"},
        kUsageOrFileError,
-       "one of copper, aluminium"},
+       "one of copper or aluminium"},
       {{"solve", "--B0", "0.01", "--D", "0.001"}, kUsageOrFileError, "solve: unknown argument --D"},
       // The legacy formula has no inductance for a wide flat winding on the axis.
       {{"solve", "--R1", "0", "--R2", "0.03", "--H", "0.005", "--inductance", "0.01"},
