@@ -1,31 +1,39 @@
 #include "python/wire_temperature_arguments.h"
 
+#include <optional>
 #include <string>
+
+#include "workbench/temperature_choice.h"
 
 namespace varn::python {
 namespace {
 
 py::object Or(py::handle value, double fallback) {
-  return value.is_none() ? py::object(py::float_(fallback)) : py::reinterpret_borrow<py::object>(value);
+  return value.is_none() ? py::object(py::float_(fallback))
+                         : py::reinterpret_borrow<py::object>(value);
 }
 
 }  // namespace
 
 TemperatureArguments AddTemperature(ElementArguments& arguments, py::handle T, py::handle Rth,
                                     py::handle Ta, py::handle duty) {
-  const std::string prefix = arguments.function() + ": ";
+  // Which inputs are given decides; the values are each element's.
+  const auto given = [](py::handle value) {
+    return value.is_none() ? std::nullopt : std::optional<double>(0);
+  };
+  const workbench::TemperatureChoice choice =
+      workbench::ChooseTemperature({given(T), given(Rth), given(Ta), given(duty)});
+  if (!choice.conflict.empty())
+    throw py::value_error(arguments.function() + ": " + choice.conflict);
   TemperatureArguments slots;
-  slots.thermal = !Rth.is_none();
+  slots.thermal = choice.temperature.kind == workbench::WireTemperature::Kind::kThermal;
   if (slots.thermal) {
-    if (!T.is_none())
-      throw py::value_error(prefix + "T and Rth both set the temperature: give one of them");
+    const workbench::ThermalModel defaults;
     slots.Rth = arguments.AddNumber("Rth", Rth);
-    slots.ambient = arguments.AddNumber("Ta", Or(Ta, 20));
-    slots.duty = arguments.AddNumber("duty", Or(duty, 1));
+    slots.ambient = arguments.AddNumber("Ta", Or(Ta, defaults.ambient));
+    slots.duty = arguments.AddNumber("duty", Or(duty, defaults.duty));
   } else {
-    if (!Ta.is_none() || !duty.is_none())
-      throw py::value_error(prefix + "Ta and duty belong to the thermal model: they need Rth");
-    slots.fixed = arguments.AddNumber("T", Or(T, 20));
+    slots.fixed = arguments.AddNumber("T", Or(T, choice.temperature.fixed));
   }
   return slots;
 }

@@ -9,6 +9,7 @@
 #include "batch/designs/message_text.h"
 #include "batch/designs/typed_cell.h"
 #include "batch/winding/winding_names.h"
+#include "workbench/temperature_choice.h"
 
 namespace varn::batch {
 namespace {
@@ -118,20 +119,13 @@ CoilRow ReadCoilRow(const ColumnLayout& layout, const CsvRecord& record) {
   row.has_class = insulation_class.has_value();
   if (insulation_class) coil.insulation_class = *insulation_class;
 
-  const std::optional<double> fixed = cells.Number(WindingInput::kT);
-  const std::optional<double> Rth = cells.Number(WindingInput::kRth);
-  const std::optional<double> ambient = cells.Number(WindingInput::kTa);
-  const std::optional<double> duty = cells.Number(WindingInput::kDuty);
-  if (Rth) {
-    if (fixed) cells.Contradiction("T and Rth both set the temperature: give one of them");
-    coil.temperature.kind = WireTemperature::Kind::kThermal;
-    coil.temperature.thermal = {*Rth, ambient.value_or(20), duty.value_or(1)};
-  } else {
-    if (ambient || duty || row.has_class)
-      cells.Contradiction("Ta, duty and class belong to the thermal model: they need Rth");
-    coil.temperature.kind = WireTemperature::Kind::kFixed;
-    coil.temperature.fixed = fixed.value_or(20);
-  }
+  const workbench::TemperatureChoice temperature = workbench::ChooseTemperature(
+      {cells.Number(WindingInput::kT), cells.Number(WindingInput::kRth),
+       cells.Number(WindingInput::kTa), cells.Number(WindingInput::kDuty)});
+  if (!temperature.conflict.empty()) cells.Contradiction(temperature.conflict);
+  if (row.has_class && temperature.temperature.kind != WireTemperature::Kind::kThermal)
+    cells.Contradiction("class belongs to the thermal model: it needs Rth");
+  coil.temperature = temperature.temperature;
   return row;
 }
 

@@ -8,6 +8,7 @@
 #include "batch/designs/message_text.h"
 #include "batch/designs/typed_cell.h"
 #include "batch/winding/winding_names.h"
+#include "workbench/temperature_choice.h"
 
 namespace varn::batch {
 namespace {
@@ -104,15 +105,10 @@ DesignRequest MakeSolveRequest(const SolveInputs& inputs) {
   if (!inputs.target_given)
     throw std::invalid_argument("give one target: B0, ampere-turns, current, power or inductance");
   DesignRequest r = inputs.request;
-  if (inputs.Rth) {
-    if (inputs.fixed) throw std::invalid_argument("T and Rth both set the temperature: give one");
-    r.temperature.kind = WireTemperature::Kind::kThermal;
-    r.temperature.thermal = {*inputs.Rth, inputs.ambient.value_or(20), inputs.duty.value_or(1)};
-  } else {
-    if (inputs.ambient || inputs.duty) throw std::invalid_argument("Ta and duty need Rth");
-    r.temperature.kind = WireTemperature::Kind::kFixed;
-    r.temperature.fixed = inputs.fixed.value_or(20);
-  }
+  const workbench::TemperatureChoice temperature =
+      workbench::ChooseTemperature({inputs.fixed, inputs.Rth, inputs.ambient, inputs.duty});
+  if (!temperature.conflict.empty()) throw std::invalid_argument(temperature.conflict);
+  r.temperature = temperature.temperature;
   return r;
 }
 

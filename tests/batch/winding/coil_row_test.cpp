@@ -138,8 +138,8 @@ TEST(BatchCoilRow, CellsThatMakeNoInputSayWhich) {
       {"style\nrandom\n", "style \"random\" is not square or orthocyclic"},
       {"Rth,class\n5,C\n", "class \"C\" is not A, B, F or H"},
       {"T,Rth\n80,5\n", "T and Rth both set the temperature: give one of them"},
-      {"Ta\n25\n", "Ta, duty and class belong to the thermal model: they need Rth"},
-      {"class\nF\n", "Ta, duty and class belong to the thermal model: they need Rth"},
+      {"Ta\n25\n", "Ta and duty belong to the thermal model: they need Rth"},
+      {"class\nF\n", "class belongs to the thermal model: it needs Rth"},
       {"D,build\n0.00044,0.00002\n",
        "build and D both give the overall diameter: give one of them"},
       // The first fault counts, and what a message shows of the input is escaped.
