@@ -323,7 +323,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     err << "varn-batch: " << failure.what() << '\n';
     return kUsageOrFileError;
   } catch (const std::invalid_argument& problem) {
-    err << "varn-batch: " << problem.what() << '\n' << kUsage;
+    // The message stays the last thing on the screen; the usage is a
+    // request away rather than thirty lines that would scroll it off.
+    err << "varn-batch: " << problem.what() << "\nTry 'varn-batch --help' for the usage.\n";
     return kUsageOrFileError;
   } catch (const std::bad_alloc&) {
     err << "varn-batch: stopped: out of memory\n";

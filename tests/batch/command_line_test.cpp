@@ -117,6 +117,18 @@ TEST(BatchCommandLine, AFailureBeyondUsageEndsWithAMessageAndExitCode2) {
   EXPECT_TRUE(err.str().starts_with("varn-batch: stopped: ")) << err.str();
 }
 
+TEST(BatchCommandLine, AUsageErrorEndsWithItsMessageAndAPointerToHelp) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunCommandLine({"--threads", "many"}, in, out, err), kUsageOrFileError);
+  const std::string said = err.str();
+  EXPECT_TRUE(said.starts_with("varn-batch: ")) << said;
+  EXPECT_TRUE(said.ends_with("\nTry 'varn-batch --help' for the usage.\n")) << said;
+  EXPECT_EQ(said.find("usage: varn-batch"), std::string::npos) << said;
+  EXPECT_EQ(out.str(), "");
+}
+
 TEST(BatchCommandLine, HelpShowsTheUsage) {
   std::istringstream in;
   std::ostringstream out;
