@@ -29,28 +29,23 @@ CoilAnalysis AnalyseCoil(const CoilInput& input) {
 
   const double Lk = input.inductance_per_turn_squared;
   if (!std::isfinite(Lk) || Lk < 0) {
-    a.verdict = Fail(Status::kInvalidInductance, "L/N^2 must be a finite value of 0 or more, not " + Quantity(Lk, "H"));
+    a.verdict = Fail(Status::kInvalidInductance,
+                     "L/N^2 must be a finite value of 0 or more, not " + Quantity(Lk, "H"));
     return a;
   }
   const double turns = static_cast<double>(a.layout.turns);
   a.inductance = Lk * turns * turns;
   const Winding winding{turns, a.layout.wire_length, a.wire.bare, input.material, a.inductance};
-  if (input.temperature.kind == WireTemperature::Kind::kFixed) {
-    a.point = OperateAt(winding, input.supply, input.temperature.fixed);
-    a.verdict = a.point.verdict;
-    a.temperature = input.temperature.fixed;
-    a.mean_power = a.point.power;
-  } else {
-    const ThermalState state = SteadyTemperature(winding, input.supply, input.temperature.thermal);
-    a.point = state.point;
-    a.verdict = state.verdict;
-    a.temperature = state.temperature;
-    a.mean_power = state.mean_power;
-  }
+  const HotOperatingPoint hot = OperateAtTemperature(winding, input.supply, input.temperature);
+  a.point = hot.point;
+  a.verdict = hot.verdict;
+  a.temperature = hot.temperature;
+  a.mean_power = hot.mean_power;
   if (!a.verdict.ok()) return a;
   a.centre_field = CentreField(input.bobbin, a.point.ampere_turns);
   if (input.temperature.kind == WireTemperature::Kind::kThermal) {
-    a.duty_limit = MaxDuty(winding, input.supply, input.temperature.thermal, input.insulation_class);
+    a.duty_limit =
+        MaxDuty(winding, input.supply, input.temperature.thermal, input.insulation_class);
     a.verdict = a.duty_limit.verdict;
   }
   return a;

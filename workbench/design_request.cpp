@@ -12,11 +12,16 @@ constexpr double kSolverTemperatureTolerance = 1e-9;
 
 double Achieved(Target target, const Evaluation& e) {
   switch (target) {
-    case Target::kCentreField: return e.centre_field;
-    case Target::kAmpereTurns: return e.point.ampere_turns;
-    case Target::kCurrent: return e.point.current;
-    case Target::kPower: return e.point.power;
-    case Target::kInductance: return e.inductance;
+    case Target::kCentreField:
+      return e.centre_field;
+    case Target::kAmpereTurns:
+      return e.point.ampere_turns;
+    case Target::kCurrent:
+      return e.point.current;
+    case Target::kPower:
+      return e.point.power;
+    case Target::kInductance:
+      return e.inductance;
   }
   return 0;
 }
@@ -26,16 +31,11 @@ double Achieved(Target target, const Evaluation& e) {
 void Operate(const DesignRequest& request, double wire_length, double tolerance, Evaluation& e) {
   e.inductance = request.inductance_per_turn_squared * e.turns * e.turns;
   const Winding winding{e.turns, wire_length, e.wire.bare, request.material, e.inductance};
-  if (request.temperature.kind == WireTemperature::Kind::kFixed) {
-    e.point = OperateAt(winding, request.supply, request.temperature.fixed);
-    e.verdict = e.point.verdict;
-    e.temperature = request.temperature.fixed;
-  } else {
-    const ThermalState state = SteadyTemperature(winding, request.supply, request.temperature.thermal, tolerance);
-    e.point = state.point;
-    e.verdict = state.verdict;
-    e.temperature = state.temperature;
-  }
+  const HotOperatingPoint hot =
+      OperateAtTemperature(winding, request.supply, request.temperature, tolerance);
+  e.point = hot.point;
+  e.verdict = hot.verdict;
+  e.temperature = hot.temperature;
   if (!e.verdict.ok()) return;
   e.centre_field = CentreField(request.bobbin, e.point.ampere_turns);
   e.achieved = Achieved(request.target, e);
@@ -45,22 +45,31 @@ void Operate(const DesignRequest& request, double wire_length, double tolerance,
 
 const char* TargetName(Target target) {
   switch (target) {
-    case Target::kCentreField: return "centre field";
-    case Target::kAmpereTurns: return "ampere-turns";
-    case Target::kCurrent: return "current";
-    case Target::kPower: return "power";
-    case Target::kInductance: return "inductance";
+    case Target::kCentreField:
+      return "centre field";
+    case Target::kAmpereTurns:
+      return "ampere-turns";
+    case Target::kCurrent:
+      return "current";
+    case Target::kPower:
+      return "power";
+    case Target::kInductance:
+      return "inductance";
   }
   return "target";
 }
 
 const char* TargetUnit(Target target) {
   switch (target) {
-    case Target::kCentreField: return "T";
+    case Target::kCentreField:
+      return "T";
     case Target::kAmpereTurns:
-    case Target::kCurrent: return "A";
-    case Target::kPower: return "W";
-    case Target::kInductance: return "H";
+    case Target::kCurrent:
+      return "A";
+    case Target::kPower:
+      return "W";
+    case Target::kInductance:
+      return "H";
   }
   return "";
 }
@@ -68,17 +77,20 @@ const char* TargetUnit(Target target) {
 Verdict CheckRequest(const DesignRequest& r) {
   if (Verdict v = CheckBobbin(r.bobbin); !v.ok()) return v;
   if (!std::isfinite(r.supply.Ed) || r.supply.Ed <= 0 || !std::isfinite(r.supply.freq)) {
-    return Fail(Status::kInvalidSupply, "a design needs a positive finite voltage and a finite frequency");
+    return Fail(Status::kInvalidSupply,
+                "a design needs a positive finite voltage and a finite frequency");
   }
   if (!std::isfinite(r.build) || r.build < 0) {
-    return Fail(Status::kInvalidWire, "the insulation build must be a thickness of 0 or more, not " +
-                                          Quantity(r.build, "m"));
+    return Fail(
+        Status::kInvalidWire,
+        "the insulation build must be a thickness of 0 or more, not " + Quantity(r.build, "m"));
   }
   const double Lk = r.inductance_per_turn_squared;
   if (!std::isfinite(Lk) || Lk < 0 || (r.target == Target::kInductance && Lk == 0)) {
-    return Fail(Status::kInvalidInductance,
-                "L/N^2 must be a finite value of 0 or more (above 0 for an inductance target), not " +
-                    Quantity(Lk, "H"));
+    return Fail(
+        Status::kInvalidInductance,
+        "L/N^2 must be a finite value of 0 or more (above 0 for an inductance target), not " +
+            Quantity(Lk, "H"));
   }
   if (r.temperature.kind == WireTemperature::Kind::kFixed) {
     if (Verdict v = CheckTemperature(r.material, r.temperature.fixed); !v.ok()) return v;
@@ -97,7 +109,8 @@ Evaluation EvaluateContinuous(const DesignRequest& request, double bare) {
   Evaluation e;
   const Bobbin& b = request.bobbin;
   e.wire = {bare, bare + 2 * request.build};
-  e.turns = TurnsPerSquareDiameter(request.style) * (b.R2 - b.R1) * b.H / (e.wire.overall * e.wire.overall);
+  e.turns = TurnsPerSquareDiameter(request.style) * (b.R2 - b.R1) * b.H /
+            (e.wire.overall * e.wire.overall);
   Operate(request, e.turns * std::numbers::pi * (b.R1 + b.R2), kSolverTemperatureTolerance, e);
   return e;
 }

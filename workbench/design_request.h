@@ -11,6 +11,7 @@
 #include "workbench/operating_point.h"
 #include "workbench/thermal.h"
 #include "workbench/wire_size.h"
+#include "workbench/wire_temperature.h"
 
 namespace varn::workbench {
 
@@ -20,14 +21,6 @@ enum class Target { kCentreField, kAmpereTurns, kCurrent, kPower, kInductance };
 const char* TargetName(Target target);
 // "T", "A", "A", "W", "H".
 const char* TargetUnit(Target target);
-
-// The wire's temperature: given, or found from its own heating.
-struct WireTemperature {
-  enum class Kind { kFixed, kThermal };
-  Kind kind = Kind::kFixed;
-  double fixed = 20;     // C, for kFixed
-  ThermalModel thermal;  // for kThermal
-};
 
 struct DesignRequest {
   Bobbin bobbin;
@@ -55,12 +48,12 @@ Verdict CheckRequest(const DesignRequest& request);
 // One wire in the bobbin of a request, at its temperature.
 struct Evaluation {
   Verdict verdict;
-  std::string name;      // the standard size; empty for a continuous diameter
+  std::string name;  // the standard size; empty for a continuous diameter
   Wire wire;
-  double turns = 0;      // continuous, or the layout's whole count
-  Layout layout;         // for a standard size only
-  double inductance = 0; // H: L/N^2 x N^2
-  OperatingPoint point;  // at `temperature`
+  double turns = 0;       // continuous, or the layout's whole count
+  Layout layout;          // for a standard size only
+  double inductance = 0;  // H: L/N^2 x N^2
+  OperatingPoint point;   // at `temperature`
   double temperature = 0;
   double centre_field = 0;  // T
   double achieved = 0;      // the target's quantity for this wire

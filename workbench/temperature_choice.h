@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "workbench/design_request.h"
+#include "workbench/wire_temperature.h"
 
 namespace varn::workbench {
 
