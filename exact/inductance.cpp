@@ -24,7 +24,8 @@ namespace {
 template <int kNodes>
 class LogRule {
  public:
-  explicit LogRule(double ratio) : ratio_(ratio), log_ratio_(std::log(ratio)) {
+  explicit LogRule(double ratio)
+      : ratio_(ratio), root_ratio_(std::sqrt(ratio)), log_ratio_(std::log(ratio)) {
     const auto rule = exact::UnitRule(kNodes, 1);
     for (int i = 0; i < kNodes; ++i) {
       at_[i] = rule[i].at;
@@ -40,7 +41,7 @@ class LogRule {
     std::array<double, kNodes> t, value;
     double sum = 0;
     double start = lo;
-    for (; start * ratio_ * std::sqrt(ratio_) <= hi; start *= ratio_) {
+    for (; start * ratio_ * root_ratio_ <= hi; start *= ratio_) {
       for (int i = 0; i < kNodes; ++i) t[i] = start * factor_[i];
       values_at(t, value);
       double part = 0;
@@ -56,7 +57,7 @@ class LogRule {
   }
 
  private:
-  double ratio_, log_ratio_;
+  double ratio_, root_ratio_, log_ratio_;
   std::array<double, kNodes> at_, weight_, factor_;
 };
 

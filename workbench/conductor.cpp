@@ -15,12 +15,17 @@ Verdict CheckWire(const Wire& wire) {
   return {};
 }
 
+Verdict CheckBuild(double build) {
+  if (!std::isfinite(build) || build < 0) {
+    return Fail(Status::kInvalidWire,
+                "the insulation build must be a thickness of 0 or more, not " + Quantity(build, "m"));
+  }
+  return {};
+}
+
 WireResult MakeWire(double bare, Insulation insulation) {
-  if (insulation.kind == Insulation::Kind::kBuild &&
-      (!std::isfinite(insulation.value) || insulation.value < 0)) {
-    return {Fail(Status::kInvalidWire, "the insulation build must be a thickness of 0 or more, not " +
-                                           Quantity(insulation.value, "m")),
-            {}};
+  if (insulation.kind == Insulation::Kind::kBuild) {
+    if (Verdict v = CheckBuild(insulation.value); !v.ok()) return {v, {}};
   }
   const Wire wire{bare, insulation.kind == Insulation::Kind::kBuild ? bare + 2 * insulation.value
                                                                     : insulation.value};

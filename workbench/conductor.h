@@ -30,6 +30,10 @@ struct WireResult {
 // bare one: status kInvalidWire.
 WireResult MakeWire(double bare, Insulation insulation);
 
+// Ok for an insulation build t that is a thickness, 0 or more; otherwise
+// status kInvalidWire.
+Verdict CheckBuild(double build);
+
 // Ok for a wire whose diameters make sense (as MakeWire checks).
 Verdict CheckWire(const Wire& wire);
 

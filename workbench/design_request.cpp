@@ -80,11 +80,7 @@ Verdict CheckRequest(const DesignRequest& r) {
     return Fail(Status::kInvalidSupply,
                 "a design needs a positive finite voltage and a finite frequency");
   }
-  if (!std::isfinite(r.build) || r.build < 0) {
-    return Fail(
-        Status::kInvalidWire,
-        "the insulation build must be a thickness of 0 or more, not " + Quantity(r.build, "m"));
-  }
+  if (Verdict v = CheckBuild(r.build); !v.ok()) return v;
   const double Lk = r.inductance_per_turn_squared;
   if (!std::isfinite(Lk) || Lk < 0 || (r.target == Target::kInductance && Lk == 0)) {
     return Fail(

@@ -10,27 +10,25 @@ namespace {
 constexpr int kScanPoints = 241;
 constexpr double kTargetTolerance = 1e-6;
 
-struct Sample {
-  double bare;
-  Evaluation evaluation;
-};
+// A diameter the search has tried: its bare diameter is wire.bare.
+using Sample = Evaluation;
 
-bool Meets(const Sample& s, double value) { return s.evaluation.verdict.ok() && s.evaluation.achieved == value; }
+bool Meets(const Sample& s, double value) { return s.verdict.ok() && s.achieved == value; }
 
 // Bisection in log(bare) between two samples whose figures lie either side of
 // the target, down to the last bits of the diameter.
 Sample Refine(const DesignRequest& request, Sample low, Sample high) {
   const double value = request.value;
-  const bool rising = low.evaluation.achieved < value;
-  for (int i = 0; i < 200 && high.bare / low.bare - 1 > 1e-15; ++i) {
-    const double bare = std::sqrt(low.bare * high.bare);
-    Sample middle{bare, EvaluateContinuous(request, bare)};
-    if (!middle.evaluation.verdict.ok()) break;
+  const bool rising = low.achieved < value;
+  for (int i = 0; i < 200 && high.wire.bare / low.wire.bare - 1 > 1e-15; ++i) {
+    const double bare = std::sqrt(low.wire.bare * high.wire.bare);
+    Sample middle = EvaluateContinuous(request, bare);
+    if (!middle.verdict.ok()) break;
     if (Meets(middle, value)) return middle;
-    ((middle.evaluation.achieved < value) == rising ? low : high) = middle;
+    ((middle.achieved < value) == rising ? low : high) = middle;
   }
-  const double low_error = std::fabs(low.evaluation.achieved - value);
-  const double high_error = std::fabs(high.evaluation.achieved - value);
+  const double low_error = std::fabs(low.achieved - value);
+  const double high_error = std::fabs(high.achieved - value);
   return low_error <= high_error ? low : high;
 }
 
@@ -98,7 +96,7 @@ Design SolveDesign(const DesignRequest& request) {
   for (int i = 0; i < kScanPoints; ++i) {
     const double bare = i == kScanPoints - 1 ? range.thickest_bare
                                              : range.thinnest_bare * std::pow(ratio, double(i) / (kScanPoints - 1));
-    samples.push_back({bare, EvaluateContinuous(request, bare)});
+    samples.push_back(EvaluateContinuous(request, bare));
   }
 
   const Sample* lowest = nullptr;
@@ -108,16 +106,16 @@ Design SolveDesign(const DesignRequest& request) {
   bool up = true, down = true;
   std::vector<std::pair<const Sample*, const Sample*>> brackets;
   for (const Sample& s : samples) {
-    if (!s.evaluation.verdict.ok()) {
-      if (!failure) failure = &s.evaluation.verdict;
+    if (!s.verdict.ok()) {
+      if (!failure) failure = &s.verdict;
       last_good = nullptr;
       continue;
     }
-    const double x = s.evaluation.achieved;
-    if (!lowest || x < lowest->evaluation.achieved) lowest = &s;
-    if (!highest || x > highest->evaluation.achieved) highest = &s;
+    const double x = s.achieved;
+    if (!lowest || x < lowest->achieved) lowest = &s;
+    if (!highest || x > highest->achieved) highest = &s;
     if (last_good) {
-      const double before = last_good->evaluation.achieved;
+      const double before = last_good->achieved;
       up = up && x >= before;
       down = down && x <= before;
       if ((before - request.value) * (x - request.value) <= 0 && before != request.value) {
@@ -132,10 +130,9 @@ Design SolveDesign(const DesignRequest& request) {
     design.verdict = *failure;
     return design;
   }
-  range.lowest = lowest->evaluation.achieved;
-  range.highest = highest->evaluation.achieved;
-  range.bare_at_lowest = lowest->bare;
-  range.bare_at_highest = highest->bare;
+  range.lowest = lowest->achieved;
+  range.highest = highest->achieved;
+  range.bare_at_highest = highest->wire.bare;
   range.increasing = up && !failure;
   range.decreasing = down && !failure;
 
@@ -152,8 +149,8 @@ Design SolveDesign(const DesignRequest& request) {
   design.diameters_found = static_cast<int>(brackets.size());
   const auto& [low, high] = brackets.back();
   const Sample found = low == high ? *low : Refine(request, *low, *high);
-  design.solution = found.evaluation;
-  design.relative_error = std::fabs(found.evaluation.achieved - request.value) / request.value;
+  design.solution = found;
+  design.relative_error = std::fabs(found.achieved - request.value) / request.value;
   if (design.relative_error > kTargetTolerance) {
     design.verdict = Fail(Status::kNotConverged, "the search came only within " +
                                                      Quantity(design.relative_error, "") + "of the target");

@@ -16,7 +16,7 @@ inline constexpr double kThinnestBare = 1e-6;
 struct TargetRange {
   double thinnest_bare = 0, thickest_bare = 0;  // m
   double lowest = 0, highest = 0;               // in the target's unit
-  double bare_at_lowest = 0, bare_at_highest = 0;  // m: the scanned wires that give them
+  double bare_at_highest = 0;                   // m: the scanned wire that gives the highest
   bool increasing = false;  // in the bare diameter, over the whole search
   bool decreasing = false;
 };

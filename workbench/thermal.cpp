@@ -1,6 +1,5 @@
 #include "workbench/thermal.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,7 +32,6 @@ ThermalState SteadyTemperature(const Winding& winding, const Supply& supply, con
   // One step of T <- Ta + duty Rth P(T); false when the operating point fails.
   const auto step_from = [&](double temperature, double& next) {
     state.point = OperateAt(winding, supply, temperature);
-    ++state.iterations;
     if (!state.point.verdict.ok()) {
       state.verdict = state.point.verdict;
       return false;
@@ -106,7 +104,7 @@ DutyLimit MaxDuty(const Winding& winding, const Supply& supply, const ThermalMod
   } else if (full_rise <= headroom) {
     result.max_duty = 1;
   } else {
-    result.max_duty = std::clamp(headroom / full_rise, 0.0, 1.0);
+    result.max_duty = headroom / full_rise;  // in (0, 1): full_rise > headroom > 0
   }
   return result;
 }

@@ -32,7 +32,6 @@ struct ThermalState {
   Verdict verdict;
   double temperature = 0;  // the mean winding temperature, C
   double mean_power = 0;   // duty x on-state power, W
-  int iterations = 0;      // evaluations of the power
   OperatingPoint point;    // the on-state operating point at `temperature`
 };
 
