@@ -48,7 +48,11 @@ test: deps
 test-sanitize: deps
 	$(MAKE) check BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON"
 
-bench: all
+# The benchmarks are built with the tests, so this configures as check does
+# (a build directory that make run made has neither).
+bench:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(DEV_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target varn-bench
 	./$(BUILD)/varn-bench
 
 # The programs, man pages and docs under $(DESTDIR)$(PREFIX).

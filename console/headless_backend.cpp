@@ -9,6 +9,7 @@
 #include "console/console_failure.h"
 #include "console/control_codes.h"
 #include "console/cp866.h"
+#include "console/write_all.h"
 
 namespace varn {
 namespace {
@@ -168,20 +169,8 @@ void HeadlessBackend::Emit(const std::string& page) {
     if (!*transcript_) StopForConsoleFailure(kLost, EIO);
     return;
   }
-  std::string_view left = page;
-  while (!left.empty()) {
-    const ssize_t written = ::write(transcript_fd_, left.data(), left.size());
-    if (written > 0) {
-      left.remove_prefix(static_cast<std::size_t>(written));
-    } else if (written < 0 && errno == EAGAIN) {
-      pollfd ready{transcript_fd_, POLLOUT, 0};
-      ::poll(&ready, 1, -1);
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else {
-      StopForConsoleFailure(kLost, written < 0 ? errno : EIO);
-    }
-  }
+  if (const int error = WriteAll(transcript_fd_, page); error != 0)
+    StopForConsoleFailure(kLost, error);
 }
 
 }  // namespace varn

@@ -4,29 +4,31 @@
 #include <vector>
 
 #include "physics/field_scaling.h"
-#include "physics/point_field.h"
 
 namespace varn {
 namespace {
 
-// The component from its fast sum, or, where the fast sum declined, from the
-// routine itself, which runs the checked sum and raises the fault there.
-template <class Routine>
-Real32 Component(FaultSite site, const std::optional<Real32>& fast_sum, const DesignState& state,
-                 Real32 Id, Routine&& routine) {
-  if (!fast_sum) return routine();
+// One component as FieldRadial or FieldAxial gives it, from the pass's fast
+// sum, or, where the fast sum declined, from the checked sum, which raises
+// the fault in the component's own scope.
+Real32 Component(FaultSite site, physics::FieldComponent component,
+                 const std::optional<Real32>& fast_sum, const DesignState& state, Real32 Id,
+                 const PlanePoint& point) {
   FaultScope scope(site);
-  return physics::FieldFromSum(state, Id, *fast_sum);
+  const Real32 S = fast_sum ? *fast_sum
+                            : physics::CheckedFieldSum(component, state.R1, state.R2, state.H,
+                                                       point.x, point.z);
+  return physics::FieldFromSum(state, Id, S);
 }
 
 PointFieldPair FromSums(const DesignState& state, Real32 Id, const PlanePoint& point,
                         const physics::FieldSumPair& sums) {
   PointFieldPair field;
   try {
-    field.Bxd = Component(FaultSite::kFieldRadial, sums.radial, state, Id,
-                          [&] { return FieldRadial(state, point.x, point.z, Id); });
-    field.Bzd = Component(FaultSite::kFieldAxial, sums.axial, state, Id,
-                          [&] { return FieldAxial(state, point.x, point.z, Id); });
+    field.Bxd = Component(FaultSite::kFieldRadial, physics::FieldComponent::kRadial, sums.radial,
+                          state, Id, point);
+    field.Bzd = Component(FaultSite::kFieldAxial, physics::FieldComponent::kAxial, sums.axial,
+                          state, Id, point);
   } catch (const RuntimeError& error) {
     field.fault = error;
   }

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "console/console.h"
+#include "console/wait_time.h"
 
 namespace varn {
 namespace {
@@ -59,12 +60,6 @@ std::optional<off_t> FileLength(int fd) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return std::nullopt;
   return info.st_size;
-}
-
-int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
-  const auto left =
-      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
 // A terminal line would otherwise translate the line ends and the code page
@@ -232,7 +227,7 @@ ssize_t PrinterChannel::DeviceWriteOnce(std::size_t from) {
 
 bool PrinterChannel::AwaitDevice(std::chrono::steady_clock::time_point give_up,
                                  bool& pause_before_retry) {
-  const int left = MillisecondsUntil(give_up);
+  const int left = MillisecondsUntil(give_up, std::chrono::steady_clock::now());
   if (left == 0) return false;
   stalled_ = true;  // until the device takes a byte, also if a break ends the wait
   if (pause_before_retry) {

@@ -66,7 +66,7 @@ class PrinterChannel {
   void PassToDevice();
   ssize_t DeviceWriteOnce(std::size_t from);
   // Waits for a device that took nothing; false once the stall limit is past.
-  bool AwaitDevice(std::chrono::steady_clock::time_point give_up, bool& device_poll_trusted);
+  bool AwaitDevice(std::chrono::steady_clock::time_point give_up, bool& pause_before_retry);
   void Fail(int number);
   bool ErrorPending() const;
 

@@ -7,6 +7,7 @@
 
 #include "console/console_failure.h"
 #include "console/cp866.h"
+#include "console/wait_time.h"
 #include "console/terminal/tty_device.h"
 
 namespace varn {
@@ -78,7 +79,7 @@ DeviceWait TerminalBackend::WaitUntilWritable(int fd, int timeout_ms) {
   const auto deadline = device_->Now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
     if (BreakPending()) return DeviceWait::kBreak;
-    const int left = timeout_ms < 0 ? -1 : MillisecondsUntil(deadline);
+    const int left = timeout_ms < 0 ? -1 : MillisecondsUntil(deadline, device_->Now());
     switch (device_->WaitWritable(fd, left)) {
       case TerminalDevice::Wake::kWritable: return DeviceWait::kReady;
       case TerminalDevice::Wake::kTimeout: return DeviceWait::kTimedOut;
@@ -124,13 +125,8 @@ void TerminalBackend::Await(int timeout_ms) {
 
 // Milliseconds until an unfinished key counts as ended.
 int TerminalBackend::PauseLeft() const {
-  return MillisecondsUntil(pause_start_ + std::chrono::milliseconds(KeyDecoder::kPauseMilliseconds));
-}
-
-// Rounded up, so that a wait never ends just before its time; 0 once past.
-int TerminalBackend::MillisecondsUntil(std::chrono::steady_clock::time_point deadline) const {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - device_->Now());
-  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+  return MillisecondsUntil(pause_start_ + std::chrono::milliseconds(KeyDecoder::kPauseMilliseconds),
+                           device_->Now());
 }
 
 void TerminalBackend::TakeInput(std::string_view bytes) {

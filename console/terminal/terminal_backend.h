@@ -41,7 +41,6 @@ class TerminalBackend : public Backend {
   bool WaitUntilKeyQueued();
   void Await(int timeout_ms);
   int PauseLeft() const;
-  int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) const;
   void TakeInput(std::string_view bytes);
   void ExpirePause();
   void FollowResize();

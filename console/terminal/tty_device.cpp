@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "console/write_all.h"
+
 namespace varn {
 namespace {
 
@@ -139,17 +141,7 @@ void TtyDevice::RestoreModes() {
 }
 
 void TtyDevice::Write(std::string_view bytes) {
-  while (!bytes.empty() && !output_gone_) {
-    const ssize_t written = write(output_fd_, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    } else if (written < 0 && errno == EAGAIN) {
-      pollfd ready{output_fd_, POLLOUT, 0};
-      poll(&ready, 1, -1);
-    } else if (!(written < 0 && errno == EINTR)) {
-      output_gone_ = true;
-    }
-  }
+  if (!output_gone_ && WriteAll(output_fd_, bytes) != 0) output_gone_ = true;
 }
 
 TtyDevice::Wake TtyDevice::Wait(int timeout_ms, std::string& input) {
