@@ -15,9 +15,9 @@ Real32 Component(FaultSite site, physics::FieldComponent component,
                  const std::optional<Real32>& fast_sum, const DesignState& state, Real32 Id,
                  const PlanePoint& point) {
   FaultScope scope(site);
-  const Real32 S = fast_sum ? *fast_sum
-                            : physics::CheckedFieldSum(component, state.R1, state.R2, state.H,
-                                                       point.x, point.z);
+  const Real32 S =
+      fast_sum ? *fast_sum
+               : physics::CheckedFieldSum(component, state.R1, state.R2, state.H, point.x, point.z);
   return physics::FieldFromSum(state, Id, S);
 }
 
