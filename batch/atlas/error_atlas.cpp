@@ -12,7 +12,6 @@
 #include "batch/progress_bar.h"
 #include "batch/sweep/design_result.h"
 #include "exact/inductance.h"
-#include "inductance/shape_ratios.h"
 
 namespace varn::batch {
 namespace {
@@ -55,10 +54,7 @@ AtlasCell ComputeCell(const AtlasPlane& plane, double alpha, double height) {
   cell.R2 = Value(state.R2);
   cell.H = Value(state.H);
   if (!row.status.ok()) return cell;
-  try {
-    cell.regime = ChooseRegime(ComputeShapeRatios(state.R1, state.R2, state.H));
-  } catch (const RuntimeError&) {
-  }
+  cell.regime = RegimeOf(state);
   if (!ComputeDesignStage(state).ok()) return cell;
   cell.N = Value(state.N);
   cell.L_legacy = Value(state.L);

@@ -1,11 +1,13 @@
 #include "batch/sweep/design_result.h"
 
 #include <limits>
+#include <optional>
+#include <span>
 
 #include "physics/centre_field.h"
 #include "physics/circuit.h"
 #include "physics/compute_design.h"
-#include "physics/point_field.h"
+#include "physics/field_at_points.h"
 
 namespace varn::batch {
 namespace {
@@ -26,6 +28,8 @@ std::string_view FaultedDesignQuantity(const DesignState& state) {
   return "ZL";
 }
 
+}  // namespace
+
 std::optional<Regime> RegimeOf(const DesignState& state) {
   try {
     return ChooseRegime(ComputeShapeRatios(state.R1, state.R2, state.H));
@@ -33,8 +37,6 @@ std::optional<Regime> RegimeOf(const DesignState& state) {
     return std::nullopt;
   }
 }
-
-}  // namespace
 
 RowStatus ComputeDesignStage(DesignState& state) {
   state.Omega = state.N = state.R = state.L = state.ZL = kNotStored;
@@ -79,19 +81,27 @@ DesignResult ComputeDesignRow(const DesignRow& row) {
   if (!result.status.ok()) return result;
 
   std::string_view computing = "Id";
+  std::optional<Real32> Id;
   try {
-    const Real32 Id = record(Quantity::kId, RmsCurrent(state));
+    Id = record(Quantity::kId, RmsCurrent(state));
     computing = "P";
-    record(Quantity::kP, PowerLoss(state, Id));
+    record(Quantity::kP, PowerLoss(state, *Id));
     computing = "B0d";
-    record(Quantity::kB0d, CentreField(state, Id));
-    computing = "Bxd";
-    record(Quantity::kBxd, FieldRadial(state, state.x, state.z, Id));
-    computing = "Bzd";
-    record(Quantity::kBzd, FieldAxial(state, state.x, state.z, Id));
+    record(Quantity::kB0d, CentreField(state, *Id));
   } catch (const RuntimeError& fault) {
     result.status = RowStatus::Error(fault.number(), computing);
+    return result;
   }
+  // Both components of the point in one pass, each with the bits of its own
+  // routine, Bxd first as the report computes them.
+  const PlanePoint at{state.x, state.z};
+  PointFieldPair field;
+  FieldAtPoints(state, *Id, std::span<const PlanePoint>(&at, 1),
+                std::span<PointFieldPair>(&field, 1));
+  if (field.Bxd) record(Quantity::kBxd, *field.Bxd);
+  if (field.Bzd) record(Quantity::kBzd, *field.Bzd);
+  if (field.fault)
+    result.status = RowStatus::Error(field.fault->number(), field.Bxd ? "Bzd" : "Bxd");
   return result;
 }
 

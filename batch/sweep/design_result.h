@@ -32,6 +32,10 @@ struct DesignResult {
 // whose computation faulted: Omega, N, R, L or ZL.
 RowStatus ComputeDesignStage(DesignState& state);
 
+// The legacy regime of the stored R1, R2, H; empty where the shape ratios
+// fault.
+std::optional<Regime> RegimeOf(const DesignState& state);
+
 // ComputeDesignStage, then the RMS current the field of every point is
 // computed for (a map's design). `Id` is set only when the status is ok; a
 // fault of the current is "error N in Id".
