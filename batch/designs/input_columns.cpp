@@ -1,5 +1,7 @@
 #include "batch/designs/input_columns.h"
 
+#include <string>
+
 namespace varn::batch {
 
 std::optional<std::size_t> FindInputColumn(std::string_view name) {
@@ -15,8 +17,15 @@ std::optional<WindingInput> FindWindingInputColumn(std::string_view name) {
 }
 
 std::string_view InputColumnList() {
-  return "R1, R2, H, D, LAMBDA, Freq, Ed, x, z, Dc, wire, build, material, style, T, Rth, Ta, "
-         "duty, class";
+  // Joined once from the two tables, so that the list cannot drift from them.
+  static const std::string list = [] {
+    std::string joined;
+    for (const auto& column : kInputColumns)
+      joined.append(joined.empty() ? "" : ", ").append(column.name);
+    for (std::string_view name : kWindingInputNames) joined.append(", ").append(name);
+    return joined;
+  }();
+  return list;
 }
 
 }  // namespace varn::batch
