@@ -1,7 +1,6 @@
 // ParseNumberToken against a reading of its own: the token's grammar checked
 // here by hand, and the value of every accepted token formed by strtold from
 // the token's digits and its exponent in decimal.
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -123,7 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       expected = reading->negative ? -0.0L : 0.0L;
   } else {
     const std::string text = reading->mantissa + "e" + std::to_string(reading->exponent);
-    errno = 0;
     const long double value = std::strtold(text.c_str(), nullptr);
     if (!std::isinf(value)) expected = value;
   }

@@ -4,20 +4,16 @@
 #include <string>
 
 #include "tests/support/process.h"
+#include "tests/support/sanitizers.h"
 
 // Each thread's stack would take 1 TiB: more than the system commits to one
 // mapping unless it is set to commit anything, and 200 of them more than a
 // process's address space holds, so the threads asked for cannot start. A
 // limit on the address space makes sure not one of them starts, except under
 // the address sanitizer, which reserves far more than that for itself.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef VARN_TEST_UNDER_ASAN
 #define VARN_TEST_LIMITS "ulimit -s 1073741824"
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARN_TEST_LIMITS "ulimit -s 1073741824"
-#endif
-#endif
-#ifndef VARN_TEST_LIMITS
+#else
 #define VARN_TEST_LIMITS "ulimit -s 1073741824 && ulimit -v 400000"
 #endif
 

@@ -1,11 +1,9 @@
 #include "tests/batch/tool_run.h"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
 #include <stdexcept>
 
 #include "tests/support/process.h"
@@ -15,9 +13,7 @@ namespace varn::testing {
 ToolOutcome RunBuiltTool(const std::vector<std::string>& args, const ToolSetup& setup) {
   std::vector<std::string> argv = {BuiltProgram("varn-batch")};
   argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> pointers;
-  for (std::string& arg : argv) pointers.push_back(arg.data());
-  pointers.push_back(nullptr);
+  const std::vector<char*> pointers = ArgvPointers(argv);
 
   const int in = open(setup.input_file.c_str(), O_RDONLY | O_CLOEXEC);
   int out = -1;
@@ -51,19 +47,8 @@ ToolOutcome RunBuiltTool(const std::vector<std::string>& args, const ToolSetup& 
   close(out);
   close(err_pipe[1]);
   ToolOutcome outcome;
-  char buffer[4096];
-  for (ssize_t n; (n = read(err_pipe[0], buffer, sizeof buffer)) != 0;) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    outcome.err.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(err_pipe[0]);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  outcome.err = ReadAll(err_pipe[0]);
+  outcome.exit_code = WaitForExit(pid);
   rusage usage;
   getrusage(RUSAGE_CHILDREN, &usage);
   outcome.children_max_rss_kib = usage.ru_maxrss;

@@ -17,6 +17,26 @@ extern char** environ;
 namespace varn::testing {
 namespace {
 
+void WriteAll(int fd, const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  close(fd);
+}
+
+}  // namespace
+
+std::vector<char*> ArgvPointers(const std::vector<std::string>& argv) {
+  std::vector<char*> pointers;
+  for (const std::string& arg : argv) pointers.push_back(const_cast<char*>(arg.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 std::string ReadAll(int fd) {
   std::string text;
   char buffer[65536];
@@ -30,18 +50,12 @@ std::string ReadAll(int fd) {
   return text;
 }
 
-void WriteAll(int fd, const std::string& text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
+int WaitForExit(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  close(fd);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
-
-}  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input,
                       const ProgramOptions& options) {
@@ -62,9 +76,7 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& i
   if (!options.work_dir.empty())
     posix_spawn_file_actions_addchdir_np(&actions, options.work_dir.c_str());
 
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
+  std::vector<char*> args = ArgvPointers(argv);
   pid_t pid = 0;
   std::vector<char*> envp;
   if (options.environment) {
@@ -90,10 +102,7 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& i
   run.out = ReadAll(out_pipe[0]);
   writer.join();
   err_reader.join();
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.exit_code = WaitForExit(pid);
   return run;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Running a built program in tests: some standard input in, what it writes
 // and its exit code out.
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,14 @@ struct ProgramOptions {
 // closed.
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input,
                       const ProgramOptions& options = {});
+
+// The pieces of RunProgram, for a test that starts a program its own way:
+// the pointers to `argv`'s strings, ended by a null one, for exec or spawn;
+std::vector<char*> ArgvPointers(const std::vector<std::string>& argv);
+// everything that can be read from `fd`, which is then closed;
+std::string ReadAll(int fd);
+// the exit code of the child `pid`, once it has ended, as in ProgramRun.
+int WaitForExit(pid_t pid);
 
 // The test's environment with `name` set to `value`, or removed when there is
 // none.

@@ -9,7 +9,6 @@ FakeTerminalDevice::FakeTerminalDevice(TerminalSize size, std::vector<FakeEvent>
 
 void FakeTerminalDevice::Open() {
   if (open_failure) throw *open_failure;
-  opened_ = true;
 }
 
 std::optional<FakeEvent> FakeTerminalDevice::Next(int timeout_ms) {

@@ -52,7 +52,6 @@ class FakeTerminalDevice : public TerminalDevice {
   std::string TakeOutput();
   // The timeouts that the waits asked for, in order (-1: none).
   const std::vector<int>& timeouts() const { return timeouts_; }
-  bool opened() const { return opened_; }
   bool modes_restored() const { return modes_restored_; }
   bool script_done() const { return script_.empty(); }
 
@@ -66,7 +65,6 @@ class FakeTerminalDevice : public TerminalDevice {
   std::chrono::steady_clock::time_point now_{};
   std::string output_;
   std::vector<int> timeouts_;
-  bool opened_ = false;
   bool modes_restored_ = false;
   bool break_raised_ = false;
   bool resized_ = false;

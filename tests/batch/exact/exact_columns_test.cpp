@@ -20,17 +20,10 @@
 namespace varn::testing {
 namespace {
 
-double Cell(const std::map<std::string, std::string>& row, const std::string& name) {
-  const auto cell = row.find(name);
-  EXPECT_NE(cell, row.end()) << name;
-  EXPECT_NE(cell->second, "") << name;
-  return cell == row.end() || cell->second.empty() ? NAN : std::stod(cell->second);
-}
-
 // The exact layer's winding for a row: the stored 32-bit inputs and the
 // stored legacy N, as doubles.
 ExactWinding WindingOf(const std::map<std::string, std::string>& row) {
-  return ExactWinding{Cell(row, "R1"), Cell(row, "R2"), Cell(row, "H"), Cell(row, "N")};
+  return ExactWinding{Number(row, "R1"), Number(row, "R2"), Number(row, "H"), Number(row, "N")};
 }
 
 const std::vector<std::string> kExactNames = {"L_exact",   "L_err",     "B0_exact", "B0_err",
@@ -45,29 +38,29 @@ TEST(BatchExactColumns, TheDefaultDesignAgainstTheExactLayer) {
     const ExactWinding winding = WindingOf(row);
     // 12 significant digits of the exact layer's own figures.
     const double L = ExactInductance(winding);
-    EXPECT_NEAR(Cell(row, "L_exact"), L, 1e-11 * L);
-    const double L_err = (Cell(row, "L") - L) / L;
-    EXPECT_NEAR(Cell(row, "L_err"), L_err, 1e-9 * std::abs(L_err));
+    EXPECT_NEAR(Number(row, "L_exact"), L, 1e-11 * L);
+    const double L_err = (Number(row, "L") - L) / L;
+    EXPECT_NEAR(Number(row, "L_err"), L_err, 1e-9 * std::abs(L_err));
     // The long coil's series is within 0.05 % here, and a little low: -7.5e-5.
-    EXPECT_LT(Cell(row, "L_err"), 0);
-    EXPECT_GT(Cell(row, "L_err"), -5e-4);
-    const double Id = Cell(row, "Id");
+    EXPECT_LT(Number(row, "L_err"), 0);
+    EXPECT_GT(Number(row, "L_err"), -5e-4);
+    const double Id = Number(row, "Id");
     const double B0 = ExactCentreField(winding, Id);
-    EXPECT_NEAR(Cell(row, "B0_exact"), B0, 1e-11 * B0);
+    EXPECT_NEAR(Number(row, "B0_exact"), B0, 1e-11 * B0);
     // The legacy centre field is the same closed form in 32 bits.
-    EXPECT_LT(std::abs(Cell(row, "B0_err")), 1e-6);
-    const ExactFieldValue B = ExactField(winding, Id, Cell(row, "x"), Cell(row, "z"));
-    EXPECT_NEAR(Cell(row, "Bxd_exact"), B.Bx, 1e-11 * B0);
-    EXPECT_NEAR(Cell(row, "Bzd_exact"), B.Bz, 1e-11 * B0);
+    EXPECT_LT(std::abs(Number(row, "B0_err")), 1e-6);
+    const ExactFieldValue B = ExactField(winding, Id, Number(row, "x"), Number(row, "z"));
+    EXPECT_NEAR(Number(row, "Bxd_exact"), B.Bx, 1e-11 * B0);
+    EXPECT_NEAR(Number(row, "Bzd_exact"), B.Bz, 1e-11 * B0);
     const double B_err =
-        std::hypot(Cell(row, "Bxd") - B.Bx, Cell(row, "Bzd") - B.Bz) / std::hypot(B.Bx, B.Bz);
-    EXPECT_NEAR(Cell(row, "B_err"), B_err, 1e-9 * B_err);
+        std::hypot(Number(row, "Bxd") - B.Bx, Number(row, "Bzd") - B.Bz) / std::hypot(B.Bx, B.Bz);
+    EXPECT_NEAR(Number(row, "B_err"), B_err, 1e-9 * B_err);
   }
   // The legacy sum: within 0.05 % at the centre, some per cent at the
   // winding's outer corner.
-  EXPECT_LT(Cell(rows[0], "B_err"), 5e-4);
-  EXPECT_GT(Cell(rows[1], "B_err"), 1e-2);
-  EXPECT_LT(Cell(rows[1], "B_err"), 0.35);
+  EXPECT_LT(Number(rows[0], "B_err"), 5e-4);
+  EXPECT_GT(Number(rows[1], "B_err"), 1e-2);
+  EXPECT_LT(Number(rows[1], "B_err"), 0.35);
 }
 
 TEST(BatchExactColumns, WithoutTheOptionTodaysBytesAndWithItTodaysCellsFirst) {
@@ -135,7 +128,7 @@ TEST(BatchExactColumns, WhatARowLacksLeavesItsCellsEmpty) {
       EXPECT_EQ(!rows[i].at(name).empty(), present) << name;
     }
   }
-  EXPECT_EQ(Cell(rows[5], "B0_exact"), 0);
+  EXPECT_EQ(Number(rows[5], "B0_exact"), 0);
   // In JSON an empty cell is null.
   const std::vector<std::string> json = Lines(RunTool({"--exact", "--json"}, input).out);
   ASSERT_EQ(json.size(), std::size(cases));
@@ -176,7 +169,7 @@ TEST(BatchExactColumns, TheWorkedExamplesOfTheLegacyFormulas) {
   for (std::size_t i = 0; i < std::size(examples); ++i) {
     SCOPED_TRACE(examples[i].cells);
     EXPECT_EQ(rows[i].at("regime"), examples[i].regime);
-    EXPECT_NEAR(Cell(rows[i], "L_err"), examples[i].L_err, 0.05 * std::abs(examples[i].L_err));
+    EXPECT_NEAR(Number(rows[i], "L_err"), examples[i].L_err, 0.05 * std::abs(examples[i].L_err));
   }
 }
 
@@ -197,7 +190,7 @@ TEST(BatchExactColumns, TheLegacyFieldAtTheReferencePoints) {
   ASSERT_EQ(rows.size(), std::size(points));
   for (std::size_t i = 0; i < std::size(points); ++i) {
     SCOPED_TRACE(points[i].point);
-    EXPECT_NEAR(Cell(rows[i], "B_err"), points[i].B_err, 0.01 * points[i].B_err);
+    EXPECT_NEAR(Number(rows[i], "B_err"), points[i].B_err, 0.01 * points[i].B_err);
     EXPECT_EQ(rows[i].at("Bxd_exact") == "0", points[i].symmetric);
   }
 }
@@ -220,10 +213,10 @@ TEST(BatchExactColumns, AfterTheWoundCoilsColumnsAndItsExactInductance) {
   const ToolRun legacy_coil = RunTool({"--winding", "--coil-inductance=legacy"}, input);
   EXPECT_EQ(legacy_coil.out, RunTool({"--winding"}, input).out);
   const auto row = NamedRows(exact_coil.out).at(0);
-  const double turns = Cell(row, "turns");
+  const double turns = Number(row, "turns");
   const double L = ExactInductancePerTurnSquared(WindingOf(row)) * turns * turns;
-  EXPECT_NEAR(Cell(row, "L_whole"), L, 1e-11 * L);
-  EXPECT_NEAR(Cell(row, "tau"), L / Cell(row, "R_hot"), 1e-10 * L / Cell(row, "R_hot"));
+  EXPECT_NEAR(Number(row, "L_whole"), L, 1e-11 * L);
+  EXPECT_NEAR(Number(row, "tau"), L / Number(row, "R_hot"), 1e-10 * L / Number(row, "R_hot"));
   // A shape the exact layer refuses is no bobbin either, and says so first.
   const auto refused =
       NamedRows(

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "batch/command_line.h"
 #include "batch/exit_codes.h"
 #include "physics/circuit.h"
 #include "physics/compute_design.h"
@@ -26,7 +25,6 @@ using batch::DefaultGrid;
 using batch::Grid;
 using batch::kAllOk;
 using batch::kSomeNotOk;
-using batch::RunCommandLine;
 
 std::vector<std::vector<std::string>> CsvLines(const std::string& text) {
   std::vector<std::vector<std::string>> lines;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "batch/command_line.h"
 #include "batch/exit_codes.h"
 #include "tests/batch/command_run.h"
 #include "tests/batch/tool_run.h"
@@ -29,7 +28,6 @@ using batch::CairoFailure;
 using batch::kAllOk;
 using batch::kUsageOrFileError;
 using batch::PicturesAvailable;
-using batch::RunCommandLine;
 using batch::UsableContext;
 using batch::UsableSurface;
 

@@ -8,17 +8,8 @@
 #include <string>
 
 #include "tests/batch/tool_run.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/scratch_dir.h"
-
-// The address sanitizer keeps freed memory in quarantine and shadows all of
-// it, so its figures are its own rather than the tool's.
-#if defined(__SANITIZE_ADDRESS__)
-#define VARN_TEST_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARN_TEST_UNDER_ASAN 1
-#endif
-#endif
 
 namespace varn::testing {
 namespace {
@@ -32,6 +23,8 @@ constexpr long kMostKib = 64 * 1024;
 
 class BatchStreamMemory : public ::testing::Test {
  protected:
+  // The address sanitizer keeps freed memory in quarantine and shadows all
+  // of it, so its figures are its own rather than the tool's.
   void SetUp() override {
 #ifdef VARN_TEST_UNDER_ASAN
     GTEST_SKIP() << "the address sanitizer's memory is not the tool's";

@@ -1,5 +1,8 @@
 #include "tests/batch/winding/output_cells.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <sstream>
 
 namespace varn::testing {
@@ -43,6 +46,14 @@ std::vector<std::map<std::string, std::string>> NamedRows(const std::string& csv
     rows.push_back(row);
   }
   return rows;
+}
+
+double Number(const std::map<std::string, std::string>& row, const std::string& name) {
+  const auto cell = row.find(name);
+  EXPECT_NE(cell, row.end()) << name;
+  if (cell == row.end()) return NAN;
+  EXPECT_NE(cell->second, "") << name;
+  return cell->second.empty() ? NAN : std::stod(cell->second);
 }
 
 }  // namespace varn::testing

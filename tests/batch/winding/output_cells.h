@@ -15,4 +15,8 @@ std::vector<std::string> SplitCsvLine(const std::string& line);
 // Each row after the header as a map from column name to cell.
 std::vector<std::map<std::string, std::string>> NamedRows(const std::string& csv);
 
+// The cell `name` of a row as a number; a missing or empty cell fails the
+// test and reads as NaN.
+double Number(const std::map<std::string, std::string>& row, const std::string& name);
+
 }  // namespace varn::testing

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "batch/command_line.h"
 #include "batch/exit_codes.h"
 #include "batch/winding/solve_run.h"
 #include "tests/batch/command_run.h"
@@ -17,7 +15,6 @@ namespace {
 using batch::kAllOk;
 using batch::kSomeNotOk;
 using batch::kUsageOrFileError;
-using batch::RunCommandLine;
 
 // The worked design's bobbin and wire: copper, orthocyclic, build 0.02 mm, R40.
 const std::vector<std::string> kWorkedDesign = {"solve", "--R1", "0.01", "--R2",    "0.02",   "--H",
@@ -180,11 +177,7 @@ TEST(BatchSolve, UsageErrors) {
 ToolRun SolveTargets(const std::string& csv, std::vector<std::string> options) {
   std::vector<std::string> args = {"solve", "--targets", "-"};
   args.insert(args.end(), options.begin(), options.end());
-  std::istringstream in(csv);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int exit_code = RunCommandLine(args, in, out, err);
-  return ToolRun{exit_code, out.str(), err.str()};
+  return RunTool(args, csv);
 }
 
 TEST(BatchSolve, AFileOfTargetsSolvesEachRowAndGoesOnPastABadOne) {

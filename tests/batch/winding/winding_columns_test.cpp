@@ -43,13 +43,6 @@ std::string TodaysCells(const std::string& line) {
   return line.substr(0, at);
 }
 
-double Number(const std::map<std::string, std::string>& row, const std::string& name) {
-  const auto cell = row.find(name);
-  EXPECT_NE(cell, row.end()) << name;
-  EXPECT_NE(cell->second, "") << name;
-  return cell == row.end() || cell->second.empty() ? NAN : std::stod(cell->second);
-}
-
 TEST(BatchWindingColumns, WithoutTheOptionTheNewColumnsChangeNoByte) {
   const std::string today =
       "R1,R2,H,D,Ed\n"
