@@ -1,13 +1,6 @@
 #include "python/element_arguments.h"
 
 namespace varn::python {
-namespace {
-
-std::string TypeName(py::handle object) {
-  return py::str(py::type::of(object).attr("__name__")).cast<std::string>();
-}
-
-}  // namespace
 
 std::size_t ElementArguments::AddNumber(const char* name, py::handle value) {
   names_.push_back(name);
@@ -35,8 +28,7 @@ std::size_t ElementArguments::AddWord(const char* name, py::handle value) {
   for (py::handle element : elements) {
     if (!py::isinstance<py::str>(element))
       throw py::type_error(prefix + "a str or an array of str is needed, not " +
-                           (array.ndim() == 0 ? "a " : "an array holding a ") +
-                           TypeName(element));
+                           (array.ndim() == 0 ? "a " : "an array holding a ") + TypeText(element));
     if (!seen.contains(element)) {
       seen[element] = py::int_(words.size());
       words.push_back(element.cast<std::string>());

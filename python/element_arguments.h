@@ -62,6 +62,12 @@ class ElementArguments {
   std::vector<const long double*> data_;
 };
 
+// `value`, or `fallback` when it is None: the default of an optional
+// argument.
+inline py::object Or(py::handle value, py::object fallback) {
+  return value.is_none() ? fallback : py::reinterpret_borrow<py::object>(value);
+}
+
 // The choice each distinct word of a word argument names, from a table of
 // (word, choice) pairs; ValueError naming the argument, the word and the
 // words it accepts.

@@ -10,6 +10,7 @@
 #include "python/element_arguments.h"
 #include "python/released_work.h"
 #include "python/result_columns.h"
+#include "python/workbench_columns.h"
 
 namespace varn::python {
 namespace {
@@ -23,11 +24,11 @@ class ExactCentreFieldResult : public ResultRecord {};
 constexpr const char* kInvalidWinding = "invalid-winding";
 constexpr const char* kNotFinite = "not-finite";
 
-// status, reason and ok of every element, and how to compute one element so
-// that a fault of the exact layer becomes its status.
-struct StatusColumns {
-  explicit StatusColumns(ResultColumns& columns)
-      : status(&columns.Text("status")), reason(&columns.Text("reason")), ok(columns.Flag("ok")) {}
+// status, reason and ok of every element (the workbench's verdict columns),
+// and how to compute one element so that a fault of the exact layer becomes
+// its status.
+struct StatusColumns : VerdictColumns {
+  using VerdictColumns::VerdictColumns;
 
   template <class Compute>
   void Run(std::size_t e, const ExactWinding& winding, Compute compute) const {
@@ -57,10 +58,6 @@ struct StatusColumns {
         {"ok", "True where status is 'ok' (bool)"},
     };
   }
-
-  std::vector<std::string>* status;
-  std::vector<std::string>* reason;
-  bool* ok;
 };
 
 // R1, R2, H and N of every element.
@@ -92,13 +89,6 @@ constexpr const char* kArgumentFaults = R"(Raises
 TypeError  for an argument that is no real number; ValueError for shapes
            that do not broadcast or threads < 1.
 )";
-
-template <class Record>
-Record Finish(const ResultColumns& columns) {
-  Record record;
-  columns.Into(record);
-  return record;
-}
 
 const std::string kInductanceDoc = std::string(R"(inductance(R1, R2, H, N=1, *, threads=None)
 

@@ -10,10 +10,6 @@ namespace {
 
 py::module_ NumPy() { return py::module_::import("numpy"); }
 
-std::string TypeText(py::handle object) {
-  return py::str(py::type::of(object).attr("__name__")).cast<std::string>();
-}
-
 // A Python int, of any size: one beyond the extended range is infinite.
 long double LargeIntValue(py::handle number) {
   try {
@@ -45,6 +41,10 @@ LongDoubleArray FromObjects(const py::array& objects, const std::string& prefix)
 }
 
 }  // namespace
+
+std::string TypeText(py::handle object) {
+  return py::str(py::type::of(object).attr("__name__")).cast<std::string>();
+}
 
 std::string ShapeText(const py::array& array) {
   std::string text = "(";

@@ -42,6 +42,9 @@ BroadcastArguments Broadcast(const std::vector<LongDoubleArray>& arrays,
 // otherwise a whole number of at least 1. TypeError or ValueError otherwise.
 unsigned ThreadCount(py::handle threads, std::string_view function);
 
+// The name of `object`'s type, as Python writes it: "str", "complex".
+std::string TypeText(py::handle object);
+
 // "(3, 4)", as Python writes a shape.
 std::string ShapeText(const py::array& array);
 

@@ -50,10 +50,10 @@ std::vector<std::string>& ResultColumns::Text(const std::string& name) {
   return texts_.back();
 }
 
-void ResultColumns::Into(ResultRecord& record, const std::string& prefix) const {
+void ResultColumns::Into(ResultRecord& record) const {
   for (std::size_t i = 0; i < arrays_.size(); ++i) {
     const py::array array = text_of_[i] ? TextArray(*text_of_[i], shape_) : arrays_[i].second;
-    record.Set(prefix + arrays_[i].first, ScalarIfZeroDimensional(array));
+    record.Set(arrays_[i].first, ScalarIfZeroDimensional(array));
   }
 }
 

@@ -27,9 +27,9 @@ class ResultColumns {
   bool* Flag(const std::string& name);
   std::vector<std::string>& Text(const std::string& name);
 
-  // Every column set on `record` in order, under `prefix` + its name; a
-  // NumPy scalar in place of an array of no dimensions.
-  void Into(ResultRecord& record, const std::string& prefix = "") const;
+  // Every column set on `record` in order, under its name; a NumPy scalar
+  // in place of an array of no dimensions.
+  void Into(ResultRecord& record) const;
 
  private:
   std::vector<py::ssize_t> shape_;
@@ -37,5 +37,13 @@ class ResultColumns {
   std::deque<std::vector<std::string>> texts_;
   std::vector<std::vector<std::string>*> text_of_;  // per column, null for an array
 };
+
+// A `Record` (a ResultRecord) holding every column of `columns`.
+template <class Record>
+Record Finish(const ResultColumns& columns) {
+  Record record;
+  columns.Into(record);
+  return record;
+}
 
 }  // namespace varn::python

@@ -3,11 +3,6 @@
 namespace varn::python {
 
 void ResultRecord::Set(const std::string& name, py::object value) {
-  for (auto& [key, held] : fields_)
-    if (key == name) {
-      held = std::move(value);
-      return;
-    }
   fields_.emplace_back(name, std::move(value));
 }
 

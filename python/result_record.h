@@ -18,6 +18,7 @@ struct RecordField {
 
 class ResultRecord {
  public:
+  // Appends the field `name`; each name is set once.
   void Set(const std::string& name, py::object value);
   // Raises AttributeError for a name that was never set.
   py::object Get(const std::string& name) const;

@@ -6,14 +6,6 @@
 #include "workbench/temperature_choice.h"
 
 namespace varn::python {
-namespace {
-
-py::object Or(py::handle value, double fallback) {
-  return value.is_none() ? py::object(py::float_(fallback))
-                         : py::reinterpret_borrow<py::object>(value);
-}
-
-}  // namespace
 
 TemperatureArguments AddTemperature(ElementArguments& arguments, py::handle T, py::handle Rth,
                                     py::handle Ta, py::handle duty) {
@@ -30,10 +22,10 @@ TemperatureArguments AddTemperature(ElementArguments& arguments, py::handle T, p
   if (slots.thermal) {
     const workbench::ThermalModel defaults;
     slots.Rth = arguments.AddNumber("Rth", Rth);
-    slots.ambient = arguments.AddNumber("Ta", Or(Ta, defaults.ambient));
-    slots.duty = arguments.AddNumber("duty", Or(duty, defaults.duty));
+    slots.ambient = arguments.AddNumber("Ta", Or(Ta, py::float_(defaults.ambient)));
+    slots.duty = arguments.AddNumber("duty", Or(duty, py::float_(defaults.duty)));
   } else {
-    slots.fixed = arguments.AddNumber("T", Or(T, choice.temperature.fixed));
+    slots.fixed = arguments.AddNumber("T", Or(T, py::float_(choice.temperature.fixed)));
   }
   return slots;
 }

@@ -19,10 +19,6 @@ namespace wb = workbench;
 class LayoutResult : public ResultRecord {};
 class CoilResult : public ResultRecord {};
 
-py::object Or(py::handle value, py::object fallback) {
-  return value.is_none() ? fallback : py::reinterpret_borrow<py::object>(value);
-}
-
 // The bobbin, material and style of every element, shared by both functions.
 struct CoilArguments {
   CoilArguments(ElementArguments& arguments, py::handle R1, py::handle R2, py::handle H,

@@ -21,14 +21,16 @@ class SolveResult : public ResultRecord {};
 class WireEvaluation : public ResultRecord {};
 
 // The targets by their keyword, as varn-batch solve names them (with
-// underscores for Python).
-constexpr std::array<std::pair<const char*, wb::Target>, 5> kTargets = {{
+// underscores for Python). Each word is a literal, so its data() is also the
+// keyword's C string.
+constexpr batch::ChoiceWord<wb::Target> kTargets[] = {
     {"B0", wb::Target::kCentreField},
     {"ampere_turns", wb::Target::kAmpereTurns},
     {"current", wb::Target::kCurrent},
     {"power", wb::Target::kPower},
     {"inductance", wb::Target::kInductance},
-}};
+};
+constexpr std::size_t kTargetCount = std::size(kTargets);
 
 // One wire of a design (the continuous one or a standard size) in columns.
 struct EvaluationColumns {
@@ -187,28 +189,25 @@ py::object Solve(py::object R1, py::object R2, py::object H, py::object B0,
                  py::object Rth, py::object Ta, py::object duty, py::object series,
                  py::object threads) {
   ElementArguments arguments("varn.workbench.solve");
-  const std::array<py::object, kTargets.size()> given = {B0, ampere_turns, current, power,
-                                                          inductance};
-  std::size_t chosen = kTargets.size();
-  for (std::size_t t = 0; t < kTargets.size(); ++t) {
+  const std::array<py::object, kTargetCount> given = {B0, ampere_turns, current, power, inductance};
+  std::size_t chosen = kTargetCount;
+  for (std::size_t t = 0; t < kTargetCount; ++t) {
     if (given[t].is_none()) continue;
-    if (chosen != kTargets.size())
-      throw py::type_error(arguments.function() + ": one target only: " + kTargets[chosen].first +
-                           " and " + kTargets[t].first + " are both given");
+    if (chosen != kTargetCount)
+      throw py::type_error(arguments.function() +
+                           ": one target only: " + std::string(kTargets[chosen].word) + " and " +
+                           std::string(kTargets[t].word) + " are both given");
     chosen = t;
   }
-  if (chosen == kTargets.size()) {
-    std::string names;
-    for (std::size_t t = 0; t < kTargets.size(); ++t)
-      names += std::string(t == 0 ? "" : t + 1 == kTargets.size() ? " or " : ", ") + kTargets[t].first;
-    throw py::type_error(arguments.function() + ": a target is needed: " + names);
-  }
-  const wb::Target target = kTargets[chosen].second;
+  if (chosen == kTargetCount)
+    throw py::type_error(arguments.function() +
+                         ": a target is needed: " + batch::WordList(kTargets));
+  const wb::Target target = kTargets[chosen].choice;
 
   const std::size_t r1 = arguments.AddNumber("R1", R1);
   const std::size_t r2 = arguments.AddNumber("R2", R2);
   const std::size_t h = arguments.AddNumber("H", H);
-  const std::size_t value = arguments.AddNumber(kTargets[chosen].first, given[chosen]);
+  const std::size_t value = arguments.AddNumber(kTargets[chosen].word.data(), given[chosen]);
   const std::size_t voltage = arguments.AddNumber("Ed", Ed);
   const std::size_t frequency = arguments.AddNumber("Freq", Freq);
   const std::size_t material_slot = arguments.AddWord("material", material);

@@ -47,12 +47,6 @@ std::string SixDigits(double value) {
   return text;
 }
 
-WireSizeResult Finish(const ResultColumns& columns) {
-  WireSizeResult record;
-  columns.Into(record);
-  return record;
-}
-
 constexpr const char* kWireSizeDoc = R"(wire_size(name)
 
 A standard wire size by its name: its bare (conductor) diameter.
@@ -98,7 +92,7 @@ WireSizeResult WireSize(py::object name) {
   ResultColumns columns(arguments.shape());
   const SizeColumns sizes(columns);
   for (std::size_t e = 0; e < arguments.size(); ++e) sizes.Fill(e, lookups[arguments.WordIndex(names, e)]);
-  return Finish(columns);
+  return Finish<WireSizeResult>(columns);
 }
 
 constexpr const char* kAwgDoc = R"(awg(n)
@@ -144,7 +138,7 @@ WireSizeResult Awg(py::object n) {
     }
     sizes.Fill(e, lookup);
   }
-  return Finish(columns);
+  return Finish<WireSizeResult>(columns);
 }
 
 constexpr const char* kStandardSizesDoc = R"(standard_sizes(series="R40")
@@ -192,7 +186,7 @@ WireSizeResult StandardSizes(py::object series) {
     lookup.size = table[e];
     sizes.Fill(e, lookup);
   }
-  return Finish(columns);
+  return Finish<WireSizeResult>(columns);
 }
 
 }  // namespace
